@@ -1,0 +1,43 @@
+#include "assembly.h"
+
+#include "catalogue.h"
+
+namespace chisloplet {
+
+using namespace catalogue;
+
+namespace {
+constexpr QStringView LineEnd = u"\r\n";
+}
+
+QString assembleFunction(const CompositionState &state)
+{
+    LineList functionLines(QStringList{FunctionHeaderLine.toString()});
+    appendLine(functionLines, state.declarationLine());
+    copyLines(state.statementLines(), functionLines);
+    copyLines(state.arrayLines(), functionLines);
+    appendLine(functionLines, state.outputStatement());
+    appendLine(functionLines, OutputCommentLine.toString());
+    appendLine(functionLines, StatementFragments[EndFunction].toString());
+
+    qsizetype length = 0;
+    for (const QString &line : functionLines.lines())
+        length += line.size() + LineEnd.size();
+    QString text;
+    text.reserve(length);
+    for (const QString &line : functionLines.lines()) {
+        text += line;
+        text += LineEnd;
+    }
+    return text;
+}
+
+GeneratedFunction generateFunction(CompositionState &state)
+{
+    Requests requests;
+    if (state.yearStatementPending())
+        requests = state.deliverYearStatement();
+    return {assembleFunction(state), requests};
+}
+
+} // namespace chisloplet

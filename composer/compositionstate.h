@@ -1,0 +1,85 @@
+#pragma once
+
+#include "catalogue.h"
+#include "linelist.h"
+
+#include <QFlags>
+#include <QString>
+
+#include <array>
+
+namespace chisloplet {
+
+// What an operation asks the main window to change. Showing what is shown, or hiding what is
+// hidden, changes nothing.
+enum class Request {
+    ShowPanel = 0x01,
+    HidePanel = 0x02,
+    ShowAddButton = 0x04,
+    ShowGenerateButton = 0x08,
+    ShowHint = 0x10,
+    StartYearCount = 0x20, // the 500 ms after which deliverYearStatement is due
+    StopYearCount = 0x40,
+};
+Q_DECLARE_FLAGS(Requests, Request)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Requests)
+
+// The one composition of a run: the preview and the products from which the function text is
+// assembled. One operation per user action; each returns what the window has to show or hide.
+class CompositionState
+{
+public:
+    CompositionState();
+
+    Requests chooseTarget(const QString &targetText);
+    Requests addNext();
+    Requests pickWeekdayStyle(int index, const QString &entryText);
+    Requests pickMonthStyle(int index, const QString &entryText);
+    Requests pickYearStyle(int index, const QString &entryText);
+    Requests pickDayStyle(int index, const QString &entryText);
+    Requests insertOwnText(const QString &text);
+    Requests insertDate(const QString &dateText);
+    Requests deliverYearStatement();
+
+    // The user edited the preview box; later pieces are appended to the edited text.
+    void editPreview(const QString &text) { m_previewText = text; }
+
+    const QString &previewText() const { return m_previewText; }
+    const QString &outputStatement() const { return m_outputStatement; }
+    const QString &declarationLine() const { return m_declarationLine; }
+    const LineList &statementLines() const { return m_statementLines; }
+    const LineList &arrayLines() const { return m_arrayLines; }
+    const QString &joiner() const { return m_joiner; }
+    bool yearStatementPending() const { return m_yearStatementPending; }
+
+    const QString &declarationSlot(catalogue::Declaration entry) const
+    {
+        return m_declarationSlots[entry];
+    }
+    const QString &statementSlot(catalogue::Statement entry) const
+    {
+        return m_statementSlots[entry];
+    }
+    const LineList &dayArraySlot() const { return m_dayArraySlot; }
+
+private:
+    QString takeDeclaration(catalogue::Declaration entry);
+    QString takeStatement(catalogue::Statement entry);
+    void appendPiece(const QString &entryText);
+    void appendExpression(QStringView expression);
+    template <typename LateSteps> Requests finishFragment(LateSteps lateSteps);
+    Requests finishFragment();
+
+    QString m_previewText;
+    QString m_outputStatement;
+    QString m_declarationLine;
+    LineList m_statementLines;
+    LineList m_arrayLines;
+    QString m_joiner;
+    std::array<QString, catalogue::DeclarationFragments.size()> m_declarationSlots;
+    std::array<QString, catalogue::ConsumableStatementCount> m_statementSlots;
+    LineList m_dayArraySlot;
+    bool m_yearStatementPending = false;
+};
+
+} // namespace chisloplet

@@ -1,0 +1,67 @@
+#include "today.h"
+
+#include "datewords.h"
+
+namespace chisloplet {
+
+namespace {
+
+constexpr QStringView WeekdayPlaceholder = u"Выбор внешнего вида  дня недели";
+constexpr QStringView MonthPlaceholder = u"Выбор внешнего вида месяца";
+constexpr QStringView YearPlaceholder = u"Выбор внешнего вида года";
+constexpr QStringView DayPlaceholder = u"Выбор внешнего вида даты дня";
+
+// ASCII decimal without leading zeros, whatever digits the locale writes.
+QString number(int value) { return QString::number(value); }
+
+int weekdayNumber(QDate today, const QLocale &locale)
+{
+    return (today.dayOfWeek() - int(locale.firstDayOfWeek()) + 7) % 7 + 1;
+}
+
+} // namespace
+
+int yearShownIn(const QString &dateText, const QLocale &locale, int referenceYear)
+{
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    const QDate shown = locale.toDate(dateText, format);
+    if (!shown.isValid())
+        return referenceYear;
+    if (format.contains(u"yyyy"))
+        return shown.year();
+    const int windowStart = referenceYear - 50;
+    return windowStart + ((shown.year() - windowStart) % 100 + 100) % 100;
+}
+
+TodayTexts prepareToday(QDate today, const QLocale &locale)
+{
+    using namespace datewords;
+    TodayTexts texts;
+
+    texts.dateText = locale.toString(today, QLocale::ShortFormat);
+    const QString yearText = number(yearShownIn(texts.dateText, locale, today.year()));
+    const int month = today.month();
+    const int day = today.day();
+    const QString weekdayNumberText = number(weekdayNumber(today, locale));
+    const QString weekdayFullName = locale.dayName(today.dayOfWeek(), QLocale::LongFormat);
+    const QString weekdayShortName = locale.dayName(today.dayOfWeek(), QLocale::ShortFormat);
+
+    texts.weekdayStyles = {
+        {weekdayNumberText, weekdayNumberText + Space + Day, Day + Space + weekdayNumberText,
+         weekdayFullName, weekdayShortName},
+        WeekdayPlaceholder.toString()};
+    texts.monthStyles = {{number(month), locale.standaloneMonthName(month, QLocale::LongFormat),
+                          genitiveMonthName(month).toString()},
+                         MonthPlaceholder.toString()};
+    texts.yearStyles = {{yearText, yearText + Space + YearAbbreviation, yearText + Space + YearWord,
+                         yearText + Space + YearWordGenitive},
+                        YearPlaceholder.toString()};
+    texts.dayStyles = {{number(day), ordinalDayName(day).toString()}, DayPlaceholder.toString()};
+
+    texts.startupCaption = TitleOpen + ProgramTitle + TitleClose + Today + TwoSpaces +
+                           weekdayFullName + TwoSpaces + ordinalDayName(day) + TwoSpaces +
+                           genitiveMonthName(month) + Space + yearText + Space + YearWordClosing;
+    return texts;
+}
+
+} // namespace chisloplet
