@@ -4,7 +4,7 @@
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
-test_packages=(xvfb xauth)
+test_packages=(xvfb xauth clang libclang-rt-14-dev llvm)
 
 case "${1:-build}" in
 build) wanted=("${build_packages[@]}") ;;

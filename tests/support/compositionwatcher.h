@@ -1,0 +1,60 @@
+#pragma once
+
+#include "compositionstate.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace chisloplet::invariants {
+
+// What kind of step ran since the last check; only a new target may replace the output
+// statement, and only a user edit may replace the preview.
+enum class Step {
+    Operation,
+    NewTarget,
+    PreviewEdit,
+};
+
+// Follows one composition through any sequence of operations and reports the first rule that
+// a step broke, as a readable message; an empty message means every rule holds.
+class CompositionWatcher
+{
+public:
+    explicit CompositionWatcher(const CompositionState &state);
+
+    // Call after every operation with the requests it returned.
+    QString check(const CompositionState &state, Requests requests, Step step = Step::Operation);
+
+private:
+    QString checkSlots(const CompositionState &state) const;
+    QString checkGrowth(const CompositionState &state, Step step) const;
+    QString checkYearCount(const CompositionState &state, Requests requests) const;
+    void remember(const CompositionState &state);
+
+    QString m_previewText;
+    QString m_outputStatement;
+    QString m_declarationLine;
+    LineList m_statementLines;
+    LineList m_arrayLines;
+    std::array<bool, catalogue::DeclarationFragments.size()> m_declarationTaken{};
+    std::array<bool, catalogue::ConsumableStatementCount> m_statementTaken{};
+    bool m_dayArrayTaken = false;
+    bool m_yearPending = false;
+    QStringList m_catalogueAtStart;
+};
+
+// Every text of the catalogue, in a fixed order; two calls give equal lists unless a text changed.
+QStringList catalogueTexts();
+
+// The function text of a Generate against the composition it came from: header first,
+// "End Function" and CR LF last, CR LF after every line and none inside one, the lines of the
+// composition in their places, and every string literal of the output statement closed.
+QString checkFunctionText(const CompositionState &state, const QString &text);
+
+// True when every string literal of a line of Visual Basic is closed ("" inside a literal is
+// one quote character).
+bool stringLiteralsClosed(QStringView line);
+
+} // namespace chisloplet::invariants
