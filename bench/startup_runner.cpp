@@ -1,7 +1,7 @@
 // Runs two programs built with the first-paint probe, interleaved, and compares the time from
 // process start to the first painted window and the peak resident memory up to that moment.
-// Usage: startup_runner ROUNDS NAME=PROGRAM NAME=PROGRAM
-// The first program is the reference; the ratio is second / first.
+// Usage: startup_runner ROUNDS NAME=PROGRAM NAME=PROGRAM [NAME=PROGRAM...]
+// The first program is the reference; each other's ratio is its median over the reference's.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -84,19 +84,19 @@ double median(std::vector<double> values)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s ROUNDS NAME=PROGRAM NAME=PROGRAM\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s ROUNDS NAME=PROGRAM NAME=PROGRAM...\n", argv[0]);
         return 2;
     }
     const int rounds = std::atoi(argv[1]);
     std::vector<Program> programs;
-    for (int i = 2; i < 4; ++i) {
+    for (int i = 2; i < argc; ++i) {
         const std::string argument = argv[i];
         const std::size_t equals = argument.find('=');
         programs.push_back({argument.substr(0, equals), argument.substr(equals + 1), {}, {}});
     }
 
-    // One unmeasured start each fills the page cache; then the order alternates every round.
+    // One unmeasured start each fills the page cache; then the order rotates every round.
     for (Program &program : programs) {
         if (!runOnce(program, false)) {
             std::fprintf(stderr, "%s reported no first paint\n", program.path.c_str());
@@ -104,8 +104,8 @@ int main(int argc, char *argv[])
         }
     }
     for (int round = 0; round < rounds; ++round) {
-        for (int k = 0; k < 2; ++k) {
-            Program &program = programs[std::size_t((round + k) % 2)];
+        for (std::size_t k = 0; k < programs.size(); ++k) {
+            Program &program = programs[(std::size_t(round) + k) % programs.size()];
             if (!runOnce(program, true)) {
                 std::fprintf(stderr, "%s reported no first paint\n", program.path.c_str());
                 return 1;
@@ -122,9 +122,11 @@ int main(int argc, char *argv[])
         std::printf("| %s | %.1f | %.1f | %.1f | %.1f |\n", program.name.c_str(),
                     median(program.milliseconds), *low, *high, median(program.peakMegabytes));
     }
-    std::printf("\nRatio %s / %s over %d interleaved rounds: start-up %.3f, peak RSS %.3f\n",
-                programs[1].name.c_str(), programs[0].name.c_str(), rounds,
-                median(programs[1].milliseconds) / median(programs[0].milliseconds),
-                median(programs[1].peakMegabytes) / median(programs[0].peakMegabytes));
+    std::printf("\n%d interleaved rounds.\n", rounds);
+    for (std::size_t i = 1; i < programs.size(); ++i)
+        std::printf("Ratio %s / %s: start-up %.3f, peak RSS %.3f\n", programs[i].name.c_str(),
+                    programs[0].name.c_str(),
+                    median(programs[i].milliseconds) / median(programs[0].milliseconds),
+                    median(programs[i].peakMegabytes) / median(programs[0].peakMegabytes));
     return 0;
 }
