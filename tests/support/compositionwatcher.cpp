@@ -36,13 +36,6 @@ qsizetype firstChangedLine(const LineList &before, const LineList &now)
     return -1;
 }
 
-template <std::size_t N>
-void appendTexts(QStringList &list, const std::array<QStringView, N> &texts)
-{
-    for (QStringView text : texts)
-        list.append(text.toString());
-}
-
 bool holdsLines(const LineList &list, const auto &texts)
 {
     if (list.size() != qsizetype(texts.size()))
@@ -54,26 +47,46 @@ bool holdsLines(const LineList &list, const auto &texts)
     return true;
 }
 
+// Calls visit with every text of the catalogue, always in the same order.
+template <typename Visit> void forEachCatalogueText(Visit visit)
+{
+    const auto each = [&](const auto &texts) {
+        for (QStringView text : texts)
+            visit(text);
+    };
+    each(DeclarationFragments);
+    each(StatementFragments);
+    each(WeekdayExpressions);
+    each(MonthExpressions);
+    each(YearExpressions);
+    each(DayExpressions);
+    each(TargetChoices);
+    each(MonthArrayTexts);
+    each(DayArrayTexts);
+    each(std::array{DateVariableExpression, QuoteMark, InitialDeclarationLine, OutputCommentLine,
+                    FunctionHeaderLine});
+    each(monthArrayLines().lines());
+    each(dayArrayLines().lines());
+}
+
 } // namespace
 
 QStringList catalogueTexts()
 {
     QStringList texts;
-    appendTexts(texts, DeclarationFragments);
-    appendTexts(texts, StatementFragments);
-    appendTexts(texts, WeekdayExpressions);
-    appendTexts(texts, MonthExpressions);
-    appendTexts(texts, YearExpressions);
-    appendTexts(texts, DayExpressions);
-    appendTexts(texts, TargetChoices);
-    appendTexts(texts, MonthArrayTexts);
-    appendTexts(texts, DayArrayTexts);
-    for (QStringView text : {DateVariableExpression, QuoteMark, InitialDeclarationLine,
-                             OutputCommentLine, FunctionHeaderLine})
-        texts.append(text.toString());
-    texts.append(monthArrayLines().lines());
-    texts.append(dayArrayLines().lines());
+    forEachCatalogueText([&](QStringView text) { texts.append(text.toString()); });
     return texts;
+}
+
+bool catalogueUnchanged(const QStringList &texts)
+{
+    qsizetype i = 0;
+    bool same = true;
+    forEachCatalogueText([&](QStringView text) {
+        same = same && i < texts.size() && texts[i] == text;
+        ++i;
+    });
+    return same && i == texts.size();
 }
 
 CompositionWatcher::CompositionWatcher(const CompositionState &state)
@@ -91,7 +104,7 @@ QString CompositionWatcher::check(const CompositionState &state, Requests reques
         failure = checkYearCount(state, requests);
     if (failure.isEmpty() && state.joiner() != QString() && state.joiner() != u"+")
         failure = describe("the joiner is neither empty nor \"+\"", state.joiner());
-    if (failure.isEmpty() && catalogueTexts() != m_catalogueAtStart)
+    if (failure.isEmpty() && !catalogueUnchanged(m_catalogueAtStart))
         failure = describe("a catalogue text changed");
     if (failure.isEmpty() && (!holdsLines(monthArrayLines(), MonthArrayTexts) ||
                               !holdsLines(dayArrayLines(), DayArrayTexts)))

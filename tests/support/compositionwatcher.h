@@ -45,8 +45,9 @@ private:
     QStringList m_catalogueAtStart;
 };
 
-// Every text of the catalogue, in a fixed order; two calls give equal lists unless a text changed.
+// Every text of the catalogue in a fixed order, and whether the catalogue still reads so.
 QStringList catalogueTexts();
+bool catalogueUnchanged(const QStringList &texts);
 
 // The function text of a Generate against the composition it came from: header first,
 // "End Function" and CR LF last, CR LF after every line and none inside one, the lines of the
