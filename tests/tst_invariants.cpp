@@ -89,8 +89,16 @@ void TestInvariants::replacedOutputNeedsANewTarget()
 {
     CompositionState state = targetedWithPieces();
     CompositionWatcher watcher(state);
+    CompositionWatcher anyEvent(state);
     const Requests requests = state.chooseTarget(catalogue::TargetChoices[2].toString());
     QVERIFY(!watcher.check(state, requests).isEmpty());
+    QCOMPARE(anyEvent.check(state, requests, Step::AnyUserEvent), QString());
+
+    // A new target is exactly the target's text, with nothing after it.
+    state.addNext();
+    CompositionWatcher afterTarget(state);
+    state.pickDayStyle(0, QStringLiteral("20"));
+    QVERIFY(!afterTarget.check(state, {}, Step::NewTarget).isEmpty());
 
     CompositionWatcher edits(state);
     state.editPreview(QStringLiteral("edited"));

@@ -2,6 +2,8 @@
 
 #include "catalogue.h"
 
+#include <algorithm>
+
 namespace chisloplet::invariants {
 
 using namespace catalogue;
@@ -145,10 +147,16 @@ QString CompositionWatcher::checkGrowth(const CompositionState &state, Step step
                         QString::number(line));
     if (const qsizetype line = firstChangedLine(m_arrayLines, state.arrayLines()); line >= 0)
         return describe("the array lines changed other than at their end", QString::number(line));
-    if (step != Step::NewTarget && !state.outputStatement().startsWith(m_outputStatement))
-        return describe("the output statement changed other than at its end",
+    const bool isTarget = std::find(TargetChoices.begin(), TargetChoices.end(),
+                                    state.outputStatement()) != TargetChoices.end();
+    if (step == Step::NewTarget && !isTarget)
+        return describe("a new target left more than its text", state.outputStatement());
+    const bool newTarget = step == Step::NewTarget || step == Step::AnyUserEvent;
+    if (!state.outputStatement().startsWith(m_outputStatement) && !(newTarget && isTarget))
+        return describe("the output statement changed other than at its end or to a target",
                         state.outputStatement());
-    if (step != Step::PreviewEdit && !state.previewText().startsWith(m_previewText))
+    const bool previewEdit = step == Step::PreviewEdit || step == Step::AnyUserEvent;
+    if (!previewEdit && !state.previewText().startsWith(m_previewText))
         return describe("the preview changed other than at its end", state.previewText());
     return {};
 }

@@ -9,12 +9,13 @@
 
 namespace chisloplet::invariants {
 
-// What kind of step ran since the last check; only a new target may replace the output
-// statement, and only a user edit may replace the preview.
+// What kind of step ran since the last check. Only a new target replaces the output statement,
+// and then with exactly the target's text; only a user edit replaces the preview.
 enum class Step {
     Operation,
     NewTarget,
     PreviewEdit,
+    AnyUserEvent, // one event of the window, whichever of the above it caused
 };
 
 // Follows one composition through any sequence of operations and reports the first rule that
