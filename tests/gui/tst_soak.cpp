@@ -1,0 +1,340 @@
+// Tens of thousands of random user events on the real main window, seeded so that every run
+// is the same: picks, clicks anywhere, typing, Enter in the lists' fields, the help overlay and
+// the year timer, then Generate. After every event the composition keeps its rules, the window
+// shows what the composition holds, and no list gains or loses an entry.
+#include "guifixture.h"
+
+#include "assembly.h"
+#include "compositionwatcher.h"
+#include "form2.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRandomGenerator>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTest>
+#include <QTimer>
+
+using namespace chisloplet;
+using namespace chisloplet::test;
+using chisloplet::invariants::CompositionWatcher;
+using chisloplet::invariants::Step;
+
+namespace {
+
+constexpr const char *Lists[] = {"Combo1", "Combo3", "Combo4", "Combo5", "Combo6"};
+constexpr const char *TextBoxes[] = {"Text1", "Text4", "Text5"};
+// Widgets worth aiming at; the click lands on whatever the user would hit there. The Generate
+// button (Command4) ends the run, so it is clicked once, last.
+constexpr const char *ClickTargets[] = {"Command1", "Command2", "Command3", "Command5",
+                                        "Frame9",   "Label17",  "Label18",  "Label19",
+                                        "Label20",  "Label10",  "Label16",  "Text1"};
+
+// What a user can type: letters of both alphabets, quotes, apostrophes, spaces, digits.
+const QString Typeable = QStringLiteral("aZ Жжё\"'  0129.,+-()&_=");
+
+class Soak
+{
+public:
+    explicit Soak(quint32 seed) : m_random(seed), m_watcher(m_fixture.window().composition())
+    {
+        for (const char *name : Lists)
+            m_entries.append(entriesOf(name));
+        m_timer = m_fixture.window().findChild<QTimer *>(QStringLiteral("Timer1"));
+    }
+
+    MainWindowFixture &fixture() { return m_fixture; }
+    QTimer *timer() const { return m_timer; }
+
+    // One random event; returns the broken rule, or an empty text.
+    QString event()
+    {
+        const bool yearCountWasRunning = m_timer->isActive();
+        randomEvent();
+        return checkAfter(yearCountWasRunning);
+    }
+
+    QString generate()
+    {
+        const bool yearCountWasRunning = m_timer->isActive();
+        if (m_fixture.isShown("Frame9"))
+            m_fixture.click("Label17");
+        if (!m_fixture.isShown("Command4")) {
+            m_fixture.pickWithKeys("Combo1", 0);
+            m_fixture.click("Command2");
+        }
+        if (!clickAt("Command4", true))
+            return QStringLiteral("the Generate button could not be clicked");
+        return checkAfter(yearCountWasRunning);
+    }
+
+private:
+    PickList *list(const char *name) const { return m_fixture.list(name); }
+
+    QStringList entriesOf(const char *name) const
+    {
+        QStringList entries;
+        for (int i = 0; i < list(name)->count(); ++i)
+            entries.append(list(name)->itemText(i));
+        return entries;
+    }
+
+    int below(int n) { return int(m_random.bounded(quint32(n))); }
+    template <typename T, std::size_t N> T pickOne(const T (&items)[N])
+    {
+        return items[below(int(N))];
+    }
+
+    QString randomText()
+    {
+        QString text;
+        for (int n = below(12); n > 0; --n)
+            text.append(Typeable.at(below(int(Typeable.size()))));
+        return text;
+    }
+
+    // Key by key, as a keyboard types them; letters beyond ASCII come with their text.
+    static void typeText(QWidget *focused, const QString &text)
+    {
+        for (QChar c : text) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(focused, char(c.unicode()));
+                continue;
+            }
+            QTest::sendKeyEvent(QTest::Press, focused, Qt::Key_unknown, QString(c), {});
+            QTest::sendKeyEvent(QTest::Release, focused, Qt::Key_unknown, QString(c), {});
+        }
+    }
+
+    bool covered() const { return m_fixture.isShown("Frame9"); }
+
+    // A click at a point of the window, delivered to whatever lies there on top.
+    bool clickAtPoint(QPoint point, bool mayGenerate = false)
+    {
+        QWidget &window = m_fixture.window();
+        QWidget *hit = window.childAt(point);
+        QWidget *receiver = hit ? hit : &window;
+        if (!mayGenerate && receiver == m_fixture.find("Command4"))
+            return false;
+        QTest::mouseClick(receiver, Qt::LeftButton, {}, receiver->mapFrom(&window, point));
+        return true;
+    }
+
+    bool clickAt(const char *name, bool mayGenerate = false)
+    {
+        QWidget *widget = m_fixture.find(name);
+        if (!widget || !widget->isVisible())
+            return false;
+        const QPoint centre = widget->mapTo(&m_fixture.window(), widget->rect().center());
+        return clickAtPoint(centre, mayGenerate);
+    }
+
+    void randomClick()
+    {
+        const QWidget &window = m_fixture.window();
+        clickAtPoint(QPoint(below(window.width()), below(window.height())));
+    }
+
+    // Up or Down in a list's field moves the pick; the list must be on screen and uncovered.
+    void keyPick()
+    {
+        PickList *combo = list(pickOne(Lists));
+        if (!combo->isVisible() || covered())
+            return;
+        combo->setFocus(Qt::TabFocusReason);
+        QWidget *focused = QApplication::focusWidget();
+        if (!focused)
+            return;
+        for (int n = 1 + below(3); n > 0; --n)
+            QTest::keyClick(focused, below(2) ? Qt::Key_Down : Qt::Key_Up);
+    }
+
+    // Opens the drop-down with a click on its arrow, moves in it with the keys, then picks with
+    // Enter or leaves with Escape.
+    void dropDownPick()
+    {
+        PickList *combo = list(pickOne(Lists));
+        if (!combo->isVisible() || covered())
+            return;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = true;
+        const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxArrow, combo);
+        QTest::mouseClick(combo, Qt::LeftButton, {}, arrow.center());
+        QAbstractItemView *view = combo->view();
+        if (!view->isVisible())
+            return;
+        for (int n = below(4); n > 0; --n)
+            QTest::keyClick(view, below(3) ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(view, below(5) ? Qt::Key_Return : Qt::Key_Escape);
+        if (view->isVisible())
+            combo->hidePopup();
+    }
+
+    // A few real mouse picks in the drop-down; each waits out the double-click time.
+    void pointerPick()
+    {
+        const char *name = pickOne(Lists);
+        if (m_pointerPicks >= 8 || !list(name)->isVisible() || covered())
+            return;
+        ++m_pointerPicks;
+        m_fixture.pickInView(name, below(list(name)->count()));
+    }
+
+    void typing()
+    {
+        const bool intoList = below(3) == 0;
+        QWidget *widget = m_fixture.find(intoList ? pickOne(Lists) : pickOne(TextBoxes));
+        if (!widget->isVisible() || covered())
+            return;
+        widget->setFocus(Qt::TabFocusReason);
+        QWidget *focused = QApplication::focusWidget();
+        if (!focused)
+            return;
+        switch (below(4)) {
+        case 0:
+            QTest::keyClick(focused, Qt::Key_Backspace);
+            break;
+        case 1:
+            QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(focused, Qt::Key_Delete);
+            break;
+        default:
+            typeText(focused, randomText());
+            break;
+        }
+        // Enter in a list's field, or in a text box, picks and adds nothing.
+        if (below(2))
+            QTest::keyClick(focused, below(2) ? Qt::Key_Return : Qt::Key_Enter);
+    }
+
+    // The year timer's tick: now and then after its real 500 ms, mostly at once.
+    void tick()
+    {
+        if (!m_timer->isActive())
+            return;
+        if (below(50) == 0)
+            QTest::qWait(m_timer->interval() + 20);
+        else
+            QMetaObject::invokeMethod(m_timer, "timeout");
+    }
+
+    void tab()
+    {
+        if (QWidget *focused = QApplication::focusWidget())
+            QTest::keyClick(focused, Qt::Key_Tab);
+    }
+
+    void randomEvent()
+    {
+        const int kind = below(100);
+        if (kind < 25)
+            keyPick();
+        else if (kind < 33)
+            dropDownPick();
+        else if (kind < 60)
+            clickAt(pickOne(ClickTargets));
+        else if (kind < 70)
+            randomClick();
+        else if (kind < 90)
+            typing();
+        else if (kind < 97)
+            tick();
+        else if (kind < 98)
+            pointerPick();
+        else
+            tab();
+    }
+
+    QString checkAfter(bool yearCountWasRunning)
+    {
+        const CompositionState &state = m_fixture.window().composition();
+        // The window starts and stops the timer only on the composition's requests.
+        Requests requests;
+        if (!yearCountWasRunning && m_timer->isActive())
+            requests |= Request::StartYearCount;
+        if (yearCountWasRunning && !m_timer->isActive())
+            requests |= Request::StopYearCount;
+        if (QString failure = m_watcher.check(state, requests, Step::AnyUserEvent);
+            !failure.isEmpty())
+            return failure;
+        if (m_timer->isActive() != state.yearStatementPending())
+            return QStringLiteral(
+                "Timer1 runs while no year statement waits, or stands while one does");
+
+        for (std::size_t i = 0; i < std::size(Lists); ++i) {
+            if (entriesOf(Lists[i]) != m_entries[qsizetype(i)])
+                return QStringLiteral("the entries of %1 changed").arg(QLatin1String(Lists[i]));
+        }
+        const auto *preview = m_fixture.find<QLineEdit>("Text1");
+        if (m_fixture.window().isVisible() && preview->text() != state.previewText())
+            return QStringLiteral("the preview box does not show the preview");
+        return {};
+    }
+
+    MainWindowFixture m_fixture;
+    QRandomGenerator m_random;
+    CompositionWatcher m_watcher;
+    QList<QStringList> m_entries;
+    QTimer *m_timer = nullptr;
+    int m_pointerPicks = 0;
+};
+
+} // namespace
+
+class TestSoak : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void randomEventsThenGenerate_data();
+    void randomEventsThenGenerate();
+};
+
+void TestSoak::randomEventsThenGenerate_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("events");
+    QTest::newRow("seed 20051120") << quint32(20051120) << 15000;
+    QTest::newRow("seed 1") << quint32(1) << 15000;
+}
+
+void TestSoak::randomEventsThenGenerate()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, events);
+    Soak soak(seed);
+    QVERIFY(soak.timer());
+
+    for (int i = 1; i <= events; ++i) {
+        const QString failure = soak.event();
+        QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("event %1: %2").arg(i).arg(failure)));
+    }
+    const QString failure = soak.generate();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+    MainWindowFixture &fixture = soak.fixture();
+    const CompositionState &state = fixture.window().composition();
+    qInfo("%d events: %lld statement lines, %lld array lines, a preview of %lld characters", events,
+          static_cast<long long>(state.statementLines().size()),
+          static_cast<long long>(state.arrayLines().size()),
+          static_cast<long long>(state.previewText().size()));
+    Form2 *result = fixture.window().resultWindow();
+    QVERIFY(result);
+    QVERIFY(QTest::qWaitForWindowExposed(result));
+    QVERIFY(!fixture.window().isVisible());
+    QVERIFY(!state.yearStatementPending());
+    const QString text = assembleFunction(state);
+    const QString problem = invariants::checkFunctionText(state, text);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    // The code box holds the lines of the function text (it shows line breaks its own way).
+    const QString code =
+        result->findChild<QPlainTextEdit *>(QStringLiteral("Text1"))->toPlainText();
+    QCOMPARE(code.split(u'\n'), text.split(QStringLiteral("\r\n")));
+}
+
+QTEST_MAIN(TestSoak)
+#include "tst_soak.moc"
