@@ -77,7 +77,7 @@ QStringList targetChoices()
 Form1::Form1(QDate today, const QLocale &locale, LinkOpener &links)
     : QWidget(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_links(links)
+      m_links(links), m_yearTimer(this)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ProgramTitle.toString());

@@ -70,7 +70,7 @@ bool MainWindowFixture::pickInView(const char *listName, int index)
     return true;
 }
 
-bool MainWindowFixture::pickWithKeys(const char *listName, int index)
+bool MainWindowFixture::pressOnList(const char *listName, Qt::Key key)
 {
     PickList *combo = list(listName);
     if (!combo || !combo->isVisible()) {
@@ -83,13 +83,8 @@ bool MainWindowFixture::pickWithKeys(const char *listName, int index)
         qWarning("%s does not take the keyboard focus", listName);
         return false;
     }
-    // Up to the first entry (or nowhere, while none is picked), then down to the one wanted.
-    for (int step = 0; step < combo->count(); ++step)
-        QTest::keyClick(focused, Qt::Key_Up);
-    const int downs = combo->currentIndex() < 0 ? index + 1 : index;
-    for (int step = 0; step < downs; ++step)
-        QTest::keyClick(focused, Qt::Key_Down);
-    return combo->currentIndex() == index;
+    QTest::keyClick(focused, key);
+    return true;
 }
 
 bool MainWindowFixture::click(const char *widgetName)
@@ -114,8 +109,15 @@ bool MainWindowFixture::typeInto(const char *widgetName, const QString &text)
     QWidget *focused = QApplication::focusWidget();
     if (!focused || (focused != widget && !widget->isAncestorOf(focused)))
         return false;
-    QTest::keyClicks(focused, text);
+    typeText(focused, text);
     return true;
+}
+
+void typeText(QWidget *widget, const QString &text)
+{
+    // keyClicks takes Latin-1 only; the window's texts are Russian.
+    for (QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
 }
 
 bool MainWindowFixture::composeWorkedExample()

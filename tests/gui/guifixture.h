@@ -29,6 +29,9 @@ public:
 QDate pinnedDate();
 QLocale pinnedLocale();
 
+// Types text, any letters, as key presses into the widget.
+void typeText(QWidget *widget, const QString &text);
+
 // One main window per test, shown and active, driven through its real widgets.
 class MainWindowFixture
 {
@@ -46,7 +49,8 @@ public:
 
     // Each returns false, after a test failure message, when the widgets did not let it happen.
     bool pickInView(const char *listName, int index);
-    bool pickWithKeys(const char *listName, int index);
+    // One arrow key in the list's text field: each move of the selection is a pick.
+    bool pressOnList(const char *listName, Qt::Key key);
     bool click(const char *widgetName);
     bool typeInto(const char *widgetName, const QString &text);
 
