@@ -63,7 +63,7 @@ public:
         if (m_fixture.isShown("Frame9"))
             m_fixture.click("Label17");
         if (!m_fixture.isShown("Command4")) {
-            m_fixture.pickWithKeys("Combo1", 0);
+            m_fixture.pressOnList("Combo1", Qt::Key_Down);
             m_fixture.click("Command2");
         }
         if (!clickAt("Command4", true))
