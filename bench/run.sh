@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the optimised program and the benchmarks, runs them all and prints Markdown tables.
+# Usage: bench/run.sh [ROUNDS]   (start-up rounds per program, default 31)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+rounds=${1:-31}
+scripts/deps.sh test # Xvfb for the X11 start-up run
+cmake --preset bench >/dev/null
+cmake --build --preset bench >/dev/null
+bin=build/bench/bench
+programs=(bare="$bin/bare_window_probe" text="$bin/text_window_probe" chisloplet="$bin/chisloplet_probe")
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+
+echo "## Machine"
+echo
+echo "$(lscpu | sed -n 's/^Model name: *//p'), $(nproc) CPUs, $(uname -sr), Qt $(pkg-config --modversion Qt6Core)"
+echo
+echo "## Start-up, offscreen platform"
+echo
+QT_QPA_PLATFORM=offscreen "$bin/startup_runner" "$rounds" "${programs[@]}" 2>/dev/null
+echo
+echo "## Start-up, X11 (Xvfb, no window manager)"
+echo
+xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
+    "$bin/startup_runner" "$rounds" "${programs[@]}" 2>/dev/null
+echo
+echo "## Composition cost"
+echo
+"$bin/bench_composition"
+echo
+echo "## Generate, offscreen platform"
+echo
+QT_QPA_PLATFORM=offscreen "$bin/bench_generate" 2>/dev/null
