@@ -18,7 +18,9 @@ static void loadResources()
 namespace chisloplet::look {
 
 namespace {
-constexpr int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+// Window icons are drawn at most 64 pixels large (title bars, window switchers). Every size
+// given here is decoded at start-up, so the larger renders stay with the desktop icon theme.
+constexpr int IconSizes[] = {16, 22, 24, 32, 48, 64};
 constexpr QPoint LinkCursorHotSpot(11, 1); // the fingertip, as scripts/make-link-cursor.sh draws it
 } // namespace
 
