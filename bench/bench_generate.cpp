@@ -1,6 +1,6 @@
 // Generate, from the click on the button to the result window shown and painted, against the
-// toolkit's floor for the same text: a bare plain-text window of the same size, shown and
-// painted. Both are measured side by side in one run, for the worked example and for a
+// toolkit's floor for the same text: a bare plain-text window of the same size and font, shown
+// and painted. Both are measured side by side in one run, for the worked example and for a
 // composition of 10,000 pieces; every piece is composed through the window's own widgets.
 #include "assembly.h"
 #include "form1.h"
@@ -177,13 +177,16 @@ Sample measureOnce(const std::function<void(Form1 &)> &compose)
         click(window, "Command4");
         sample.generateMs = double(waitForPaint(watch, timer)) / 1e6;
     }
-    // The same text again: the composition is as Generate left it.
+    // The same text again (the composition is as Generate left it), in the code box's font.
     const QString text = assembleFunction(window.composition());
     sample.characters = text.size();
+    const QFont codeFont =
+        window.resultWindow()->findChild<QPlainTextEdit *>(QStringLiteral("Text1"))->font();
     {
         QElapsedTimer timer;
         timer.start();
         QPlainTextEdit bare;
+        bare.setFont(codeFont);
         bare.setLineWrapMode(QPlainTextEdit::NoWrap);
         bare.resize(640, 450);
         bare.setPlainText(text);
