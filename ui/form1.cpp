@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QUrlQuery>
 
+#include <limits>
+
 namespace chisloplet {
 
 namespace {
@@ -112,6 +114,9 @@ void Form1::createWidgets()
     setButtonFace(m_helpButton, systemColour(SystemColour::ScrollBar));
 
     m_preview = place<QLineEdit>(this, u"Text1", twips(90, 360, 10755, 375));
+    // The preview grows with every piece and the box shows all of it; a line edit would keep
+    // only 32,767 characters.
+    m_preview->setMaxLength(std::numeric_limits<int>::max());
     setBoxColours(m_preview);
 
     m_targets = place<PickList>(this, u"Combo1", twips(90, 930, 3375, 315));

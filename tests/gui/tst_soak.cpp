@@ -10,6 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
@@ -292,6 +293,7 @@ class TestSoak : public QObject
 private Q_SLOTS:
     void randomEventsThenGenerate_data();
     void randomEventsThenGenerate();
+    void longPreviewStaysWhole();
 };
 
 void TestSoak::randomEventsThenGenerate_data()
@@ -334,6 +336,36 @@ void TestSoak::randomEventsThenGenerate()
     const QString code =
         result->findChild<QPlainTextEdit *>(QStringLiteral("Text1"))->toPlainText();
     QCOMPARE(code.split(u'\n'), text.split(QStringLiteral("\r\n")));
+}
+
+// A preview longer than a line edit keeps by default (32,767 characters), built from a long
+// pasted own text: the box shows all of it, and a user edit keeps all of it.
+void TestSoak::longPreviewStaysWhole()
+{
+    MainWindowFixture fixture;
+    const QString longText = QString(20000, u'ж');
+    QVERIFY(fixture.pressOnList("Combo1", Qt::Key_Down));
+    for (int piece = 0; piece < 2; ++piece) {
+        if (piece > 0)
+            QVERIFY(fixture.click("Command1"));
+        auto *ownText = fixture.find<QLineEdit>("Text4");
+        ownText->setFocus(Qt::TabFocusReason);
+        QApplication::clipboard()->setText(longText);
+        QTest::keyClick(ownText, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(ownText, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(ownText->text(), longText);
+        QVERIFY(fixture.click("Command2"));
+    }
+    const CompositionState &state = fixture.window().composition();
+    QCOMPARE(state.previewText(), u' ' + longText + u' ' + longText);
+    auto *preview = fixture.find<QLineEdit>("Text1");
+    QCOMPARE(preview->text(), state.previewText());
+
+    preview->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(preview, Qt::Key_End);
+    QTest::keyClick(preview, Qt::Key_X);
+    QCOMPARE(state.previewText(), u' ' + longText + u' ' + longText + u'x');
+    QCOMPARE(preview->text(), state.previewText());
 }
 
 QTEST_MAIN(TestSoak)
