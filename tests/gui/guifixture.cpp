@@ -50,8 +50,8 @@ bool MainWindowFixture::pickInView(const char *listName, int index)
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.editable = true;
-    const QRect arrow =
-        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+    const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxArrow, combo);
     QTest::mouseClick(combo, Qt::LeftButton, {}, arrow.center());
     QAbstractItemView *view = combo->view();
     if (!QTest::qWaitFor([view] { return view->isVisible(); })) {
@@ -117,7 +117,8 @@ void typeText(QWidget *widget, const QString &text)
 {
     // keyClicks takes Latin-1 only; the window's texts are Russian.
     for (QChar character : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
 }
 
 bool MainWindowFixture::composeWorkedExample()

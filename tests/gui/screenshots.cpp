@@ -17,8 +17,8 @@ bool save(QWidget *window, const QDir &folder, const char *name)
 {
     QTest::qWait(400); // let the window manager draw the frame
     const QRect frame = window->frameGeometry();
-    const QPixmap shot = window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(),
-                                                      frame.height());
+    const QPixmap shot =
+        window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
     const QString file = folder.filePath(QString::fromLatin1(name));
     if (!shot.save(file)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
@@ -45,11 +45,11 @@ int main(int argc, char *argv[])
     ok = ok && fixture.click("Command5") && save(main, folder, "main-window-help.png");
     ok = ok && fixture.click("Label17") && fixture.pickInView("Combo3", 3) &&
          save(main, folder, "main-window-piece.png");
-    ok = ok && fixture.click("Command1") && fixture.pickInView("Combo6", 1) && fixture.click("Command1") &&
-         fixture.pickInView("Combo4", 2) && fixture.click("Command1") &&
-         fixture.pickInView("Combo5", 3);
+    ok = ok && fixture.click("Command1") && fixture.pickInView("Combo6", 1) &&
+         fixture.click("Command1") && fixture.pickInView("Combo4", 2) &&
+         fixture.click("Command1") && fixture.pickInView("Combo5", 3);
     QTest::qWait(600);
-    ok = ok && fixture.click("Command4") && save(fixture.window().resultWindow(), folder,
-                                                 "result-window.png");
+    ok = ok && fixture.click("Command4") &&
+         save(fixture.window().resultWindow(), folder, "result-window.png");
     return ok ? 0 : 1;
 }

@@ -71,8 +71,8 @@ void TestHelpOverlays::helpButtonShowsAndStaysUsable()
 void TestHelpOverlays::overlayCoversTheRest_data()
 {
     QTest::addColumn<QString>("covered");
-    for (const char *name : {"Text1", "Combo1", "Command1", "Command4", "Label16", "Combo3", "Text5",
-                             "Command3"})
+    for (const char *name :
+         {"Text1", "Combo1", "Command1", "Command4", "Label16", "Combo3", "Text5", "Command3"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -162,7 +162,8 @@ void TestHelpOverlays::linkTargetsAreWellFormed()
     QCOMPARE(fixture.links().targets.size(), 2);
     const QUrl homepage = fixture.links().targets.at(0);
     QVERIFY(homepage.isValid());
-    QVERIFY(homepage.scheme() == QLatin1String("https") || homepage.scheme() == QLatin1String("http"));
+    QVERIFY(homepage.scheme() == QLatin1String("https") ||
+            homepage.scheme() == QLatin1String("http"));
     QVERIFY(!homepage.host().isEmpty());
 
     const QUrl mail = fixture.links().targets.at(1);
@@ -172,9 +173,9 @@ void TestHelpOverlays::linkTargetsAreWellFormed()
     QVERIFY(mail.path().contains(u'@'));
     QCOMPARE(mail.query(QUrl::FullyDecoded), QStringLiteral("Subject=Письмо_из_программы"));
     // What goes to the mail program: UTF-8, percent-encoded, as addresses are written.
-    QVERIFY(mail.toEncoded().endsWith(QByteArrayLiteral(
-        "?Subject=%D0%9F%D0%B8%D1%81%D1%8C%D0%BC%D0%BE_%D0%B8%D0%B7_"
-        "%D0%BF%D1%80%D0%BE%D0%B3%D1%80%D0%B0%D0%BC%D0%BC%D1%8B")));
+    QVERIFY(mail.toEncoded().endsWith(
+        QByteArrayLiteral("?Subject=%D0%9F%D0%B8%D1%81%D1%8C%D0%BC%D0%BE_%D0%B8%D0%B7_"
+                          "%D0%BF%D1%80%D0%BE%D0%B3%D1%80%D0%B0%D0%BC%D0%BC%D1%8B")));
 }
 
 void TestHelpOverlays::linkCursorIsTheHand()

@@ -101,11 +101,16 @@ void TestPickLists::downArrowPicksFirstEntry_data()
 {
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("entry");
-    QTest::addRow("target") << "Combo1" << "Form1.Caption =";
-    QTest::addRow("weekday") << "Combo3" << "7";
-    QTest::addRow("month") << "Combo4" << "11";
-    QTest::addRow("year") << "Combo5" << "2005";
-    QTest::addRow("day") << "Combo6" << "20";
+    QTest::addRow("target") << "Combo1"
+                            << "Form1.Caption =";
+    QTest::addRow("weekday") << "Combo3"
+                             << "7";
+    QTest::addRow("month") << "Combo4"
+                           << "11";
+    QTest::addRow("year") << "Combo5"
+                          << "2005";
+    QTest::addRow("day") << "Combo6"
+                         << "20";
 }
 
 void TestPickLists::downArrowPicksFirstEntry()
@@ -151,11 +156,16 @@ void TestPickLists::typingAndEnterChangeNothing_data()
 {
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("typed"); // an entry's exact text, which Qt's list would pick
-    QTest::addRow("target") << "Combo1" << "Text1.Text =";
-    QTest::addRow("weekday") << "Combo3" << "воскресенье";
-    QTest::addRow("month") << "Combo4" << "Ноября";
-    QTest::addRow("year") << "Combo5" << "2005 Года";
-    QTest::addRow("day") << "Combo6" << "20";
+    QTest::addRow("target") << "Combo1"
+                            << "Text1.Text =";
+    QTest::addRow("weekday") << "Combo3"
+                             << "воскресенье";
+    QTest::addRow("month") << "Combo4"
+                           << "Ноября";
+    QTest::addRow("year") << "Combo5"
+                          << "2005 Года";
+    QTest::addRow("day") << "Combo6"
+                         << "20";
 }
 
 void TestPickLists::typingAndEnterChangeNothing()
@@ -208,8 +218,8 @@ void TestPickLists::wheelOverClosedListPicksNothing()
     MainWindowFixture fixture;
     PickList *targets = fixture.list("Combo1");
     const QPoint centre = targets->rect().center();
-    QWheelEvent wheel(centre, targets->mapToGlobal(centre), QPoint(), QPoint(0, -120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(centre, targets->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(targets, &wheel);
     QCOMPARE(targets->currentIndex(), -1);
     QVERIFY(!fixture.isShown("Frame4"));

@@ -36,8 +36,9 @@ struct ShownResult
     void chooseHelp()
     {
         QMenuBar *bar = window.menuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {},
-                          bar->actionGeometry(window.findChild<QAction *>(QStringLiteral("meny"))).center());
+        QTest::mouseClick(
+            bar, Qt::LeftButton, {},
+            bar->actionGeometry(window.findChild<QAction *>(QStringLiteral("meny"))).center());
     }
     Form2 window;
 };
@@ -94,7 +95,8 @@ void TestResultWindow::codeBoxHoldsTheWholeText()
 {
     ShownResult result;
     auto *box = result.find<QPlainTextEdit>("Text1");
-    QCOMPARE(box->toPlainText(), QStringLiteral("Private Function  Chisloplet()\nDim Generator\nEnd Function\n"));
+    QCOMPARE(box->toPlainText(),
+             QStringLiteral("Private Function  Chisloplet()\nDim Generator\nEnd Function\n"));
     const QString longLine = QString(500, u'x');
     result.window.setCode(longLine + QStringLiteral("\r\n"));
     QCOMPARE(box->toPlainText(), longLine + u'\n'); // replaced, not appended
@@ -123,8 +125,9 @@ void TestResultWindow::copyKeepsCrLf()
     auto *box = result.find<QPlainTextEdit>("Text1");
     box->selectAll();
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
-    QTRY_COMPARE(QGuiApplication::clipboard()->text(),
-                 QStringLiteral("Private Function  Chisloplet()\r\nDim Generator\r\nEnd Function\r\n"));
+    QTRY_COMPARE(
+        QGuiApplication::clipboard()->text(),
+        QStringLiteral("Private Function  Chisloplet()\r\nDim Generator\r\nEnd Function\r\n"));
 }
 
 void TestResultWindow::helpOverlay()
