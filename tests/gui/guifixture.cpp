@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -59,9 +60,12 @@ bool MainWindowFixture::pickInView(const char *listName, int index)
         return false;
     }
     const QRect item = view->visualRect(view->model()->index(index, 0));
-    // Clicks right after the drop-down opened are taken for the click that opened it.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    QTest::mouseMove(view->viewport(), item.center());
+    // The mouse travels from the arrow to the entry; the drop-down takes a click without that
+    // move for the end of the click that opened it.
+    QWidget *viewport = view->viewport();
+    QMouseEvent move(QEvent::MouseMove, item.center(), viewport->mapToGlobal(item.center()),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
     if (!QTest::qWaitFor([view] { return !view->isVisible(); })) {
         qWarning("the drop-down of %s did not close on the click", listName);
