@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, only when some are missing.
-# Usage: scripts/deps.sh build|test
+# Usage: scripts/deps.sh build|test|screenshots
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
 test_packages=(xvfb xauth clang libclang-rt-14-dev llvm)
+screenshot_packages=(xvfb xauth openbox)
 
 case "${1:-build}" in
 build) wanted=("${build_packages[@]}") ;;
 test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
+screenshots) wanted=("${build_packages[@]}" "${screenshot_packages[@]}") ;;
 *)
-    echo "usage: $0 build|test" >&2
+    echo "usage: $0 build|test|screenshots" >&2
     exit 2
     ;;
 esac

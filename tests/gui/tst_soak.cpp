@@ -176,13 +176,12 @@ private:
             combo->hidePopup();
     }
 
-    // A few real mouse picks in the drop-down; each waits out the double-click time.
+    // Opens the drop-down and clicks an entry with the mouse.
     void pointerPick()
     {
         const char *name = pickOne(Lists);
-        if (m_pointerPicks >= 8 || !list(name)->isVisible() || covered())
+        if (!list(name)->isVisible() || covered())
             return;
-        ++m_pointerPicks;
         m_fixture.pickInView(name, below(list(name)->count()));
     }
 
@@ -233,10 +232,12 @@ private:
     void randomEvent()
     {
         const int kind = below(100);
-        if (kind < 25)
+        if (kind < 22)
             keyPick();
-        else if (kind < 33)
+        else if (kind < 30)
             dropDownPick();
+        else if (kind < 35)
+            pointerPick();
         else if (kind < 60)
             clickAt(pickOne(ClickTargets));
         else if (kind < 70)
@@ -245,8 +246,6 @@ private:
             typing();
         else if (kind < 97)
             tick();
-        else if (kind < 98)
-            pointerPick();
         else
             tab();
     }
@@ -282,7 +281,6 @@ private:
     CompositionWatcher m_watcher;
     QList<QStringList> m_entries;
     QTimer *m_timer = nullptr;
-    int m_pointerPicks = 0;
 };
 
 } // namespace
