@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -136,12 +137,25 @@ void composeWorkedExample(Form1 &window)
     pickInDropDown(window, "Combo5", 3);
 }
 
+// The user empties the preview box now and then: it only grows otherwise, and a line edit lays
+// out its whole text on every change, which would make composing quadratic. The preview does
+// not feed the function text.
+void clearPreview(const Form1 &window)
+{
+    auto *preview = child<QLineEdit>(window, "Text1");
+    preview->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(preview, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(preview, Qt::Key_Delete);
+}
+
 // The pieces go round the four style lists and the two insert buttons.
 void composeManyPieces(Form1 &window, int pieces)
 {
     pickInDropDown(window, "Combo1", 0);
     const char *lists[] = {"Combo3", "Combo6", "Combo4", "Combo5"};
     for (int i = 0; i < pieces; ++i) {
+        if (i % 500 == 499)
+            clearPreview(window);
         if (i > 0)
             click(window, "Command1");
         const int kind = i % 6;
