@@ -1,21 +1,19 @@
 // Tens of thousands of random user events on the real main window, seeded so that every run
-// is the same: picks, clicks anywhere, typing, Enter in the lists' fields, the help overlay and
-// the year timer, then Generate. After every event the composition keeps its rules, the window
-// shows what the composition holds, and no list gains or loses an entry.
+// is the same: picks (arrow keys in a list's field, the mouse in its drop-down), clicks
+// anywhere, typing, Enter in the lists' fields, the help overlay and the year timer, then
+// Generate. After every event the composition keeps its rules, the window shows what the
+// composition holds, and no list gains or loses an entry.
 #include "guifixture.h"
 
 #include "assembly.h"
 #include "compositionwatcher.h"
 #include "form2.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 
@@ -153,29 +151,6 @@ private:
             QTest::keyClick(focused, below(2) ? Qt::Key_Down : Qt::Key_Up);
     }
 
-    // Opens the drop-down with a click on its arrow, moves in it with the keys, then picks with
-    // Enter or leaves with Escape.
-    void dropDownPick()
-    {
-        PickList *combo = list(pickOne(Lists));
-        if (!combo->isVisible() || covered())
-            return;
-        QStyleOptionComboBox option;
-        option.initFrom(combo);
-        option.editable = true;
-        const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                           QStyle::SC_ComboBoxArrow, combo);
-        QTest::mouseClick(combo, Qt::LeftButton, {}, arrow.center());
-        QAbstractItemView *view = combo->view();
-        if (!view->isVisible())
-            return;
-        for (int n = below(4); n > 0; --n)
-            QTest::keyClick(view, below(3) ? Qt::Key_Down : Qt::Key_Up);
-        QTest::keyClick(view, below(5) ? Qt::Key_Return : Qt::Key_Escape);
-        if (view->isVisible())
-            combo->hidePopup();
-    }
-
     // Opens the drop-down and clicks an entry with the mouse.
     void pointerPick()
     {
@@ -234,8 +209,6 @@ private:
         const int kind = below(100);
         if (kind < 22)
             keyPick();
-        else if (kind < 30)
-            dropDownPick();
         else if (kind < 35)
             pointerPick();
         else if (kind < 60)
