@@ -26,15 +26,9 @@ inline constexpr std::array<Declaration, 8> Declarations = {
     DeclareNovMesyz, DeclareSisMesyz,       DeclareCisloDniaNedeli, DeclareDataDnia,
 };
 inline constexpr std::array<QStringView, 10> DeclarationFragments = {
-    u",MyDate As String",
-    u", DataDniaPropis(31) As String",
-    u",NomMesyza As String",
-    u",God As String",
-    u",NovMesyz(12) As String",
-    QStringView(),
-    u",SisMesyz As String",
-    u",CisloDniaNedeli As String",
-    QStringView(),
+    u",MyDate As String",    u", DataDniaPropis(31) As String", u",NomMesyza As String",
+    u",God As String",       u",NovMesyz(12) As String",        QStringView(),
+    u",SisMesyz As String",  u",CisloDniaNedeli As String",     QStringView(),
     u", DataDnia As String",
 };
 

@@ -9,8 +9,7 @@ namespace {
 constexpr QStringView InitialOutputStatement = u"Выбор места раположения кода";
 constexpr QStringView Joiner = u"+";
 
-template <std::size_t N>
-bool inTable(const std::array<QStringView, N> &, int index)
+template <std::size_t N> bool inTable(const std::array<QStringView, N> &, int index)
 {
     return index >= 0 && index < int(N);
 }

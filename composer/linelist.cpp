@@ -2,7 +2,10 @@
 
 namespace chisloplet {
 
-void appendLine(LineList &list, const QString &text) { list.m_lines.append(text); }
+void appendLine(LineList &list, const QString &text)
+{
+    list.m_lines.append(text);
+}
 
 qsizetype copyLines(const LineList &source, LineList &destination)
 {

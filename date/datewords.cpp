@@ -9,8 +9,14 @@ template <std::size_t N> QStringView slot(const std::array<QStringView, N> &tabl
 }
 } // namespace
 
-QStringView genitiveMonthName(int month) { return slot(GenitiveMonthNames, month); }
+QStringView genitiveMonthName(int month)
+{
+    return slot(GenitiveMonthNames, month);
+}
 
-QStringView ordinalDayName(int day) { return slot(OrdinalDayNames, day); }
+QStringView ordinalDayName(int day)
+{
+    return slot(OrdinalDayNames, day);
+}
 
 } // namespace chisloplet::datewords

@@ -9,8 +9,8 @@ namespace chisloplet::datewords {
 
 // Indexed by month number; slot 0 is never read.
 inline constexpr std::array<QStringView, 13> GenitiveMonthNames = {
-    u"",        u"Января", u"Февраля", u"Марта",    u"Апреля",  u"Мая",     u"Июня",
-    u"Июля",    u"Августа", u"Сентября", u"Октября", u"Ноября", u"Декабря",
+    u"",     u"Января",  u"Февраля",  u"Марта",   u"Апреля", u"Мая",     u"Июня",
+    u"Июля", u"Августа", u"Сентября", u"Октября", u"Ноября", u"Декабря",
 };
 
 // Neuter ordinals, indexed by day of the month; slot 0 is never read.

@@ -12,7 +12,10 @@ constexpr QStringView YearPlaceholder = u"Выбор внешнего вида �
 constexpr QStringView DayPlaceholder = u"Выбор внешнего вида даты дня";
 
 // ASCII decimal without leading zeros, whatever digits the locale writes.
-QString number(int value) { return QString::number(value); }
+QString number(int value)
+{
+    return QString::number(value);
+}
 
 int weekdayNumber(QDate today, const QLocale &locale)
 {
@@ -46,10 +49,9 @@ TodayTexts prepareToday(QDate today, const QLocale &locale)
     const QString weekdayFullName = locale.dayName(today.dayOfWeek(), QLocale::LongFormat);
     const QString weekdayShortName = locale.dayName(today.dayOfWeek(), QLocale::ShortFormat);
 
-    texts.weekdayStyles = {
-        {weekdayNumberText, weekdayNumberText + Space + Day, Day + Space + weekdayNumberText,
-         weekdayFullName, weekdayShortName},
-        WeekdayPlaceholder.toString()};
+    texts.weekdayStyles = {{weekdayNumberText, weekdayNumberText + Space + Day,
+                            Day + Space + weekdayNumberText, weekdayFullName, weekdayShortName},
+                           WeekdayPlaceholder.toString()};
     texts.monthStyles = {{number(month), locale.standaloneMonthName(month, QLocale::LongFormat),
                           genitiveMonthName(month).toString()},
                          MonthPlaceholder.toString()};
