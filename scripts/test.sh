@@ -7,3 +7,4 @@ scripts/deps.sh test
 cmake --preset default
 cmake --build --preset default
 ctest --preset default
+scripts/check-install.sh build/default
