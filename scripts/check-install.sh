@@ -46,7 +46,15 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 
 exec_name=$(entry Exec)
 exec_name=${exec_name%% *}
-[[ -x $root/usr/bin/$exec_name ]] || fail "Exec=$exec_name is not an installed program in /usr/bin"
+if [[ -x $root/usr/bin/$exec_name ]]; then
+    # The installed program must start on its own, away from the build tree, and keep running
+    # until it is stopped (timeout's status 124).
+    status=0
+    QT_QPA_PLATFORM=offscreen timeout 5 "$root/usr/bin/$exec_name" || status=$?
+    [[ $status -eq 124 ]] || fail "the installed $exec_name did not stay up (exit status $status)"
+else
+    fail "Exec=$exec_name is not an installed program in /usr/bin"
+fi
 
 # The icon the entry names must exist in every size, and each PNG must be the size its folder says.
 icon=$(entry Icon)
