@@ -27,7 +27,7 @@ fail() {
     failures=$((failures + 1))
 }
 
-for file in "$desktop" "$metainfo"; do
+for file in "$desktop" "$metainfo" "$share/man/man1/chisloplet.1.gz"; do
     [[ -f $file ]] || fail "not installed: ${file#"$root"}"
 done
 [[ $failures -eq 0 ]] || exit 1
