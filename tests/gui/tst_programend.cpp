@@ -1,0 +1,5 @@
+#include "guifixture.h"
+#include <QTest>
+class T : public QObject { Q_OBJECT };
+QTEST_MAIN(T)
+#include "tst_programend.moc"

@@ -1,0 +1,344 @@
+#include "form1.h"
+
+#include "assembly.h"
+#include "buildoptions.h"
+#include "catalogue.h"
+#include "clickable.h"
+#include "form2.h"
+#include "linkopener.h"
+#include "look.h"
+#include "picklist.h"
+#include "today.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrlQuery>
+
+namespace chisloplet {
+
+namespace {
+
+constexpr QStringView ProgramTitle = u"Числоплёт";
+constexpr QStringView PreviewHeading = u"Окно визуального просмотра результата";
+constexpr QStringView HelpCaption = u"Справка";
+constexpr QStringView TargetPrompt = u"Выбор места выполнения кода";
+constexpr QStringView AddCaption = u"Добавить";
+constexpr QStringView HintText = u"Если результат вас устраивает жмите здесь--->";
+constexpr QStringView GenerateCaption = u"Сгенерировать код функции";
+constexpr QStringView OwnTextStart = u"Поле ввода своего текста";
+constexpr QStringView OwnTextInsertCaption = u"Вставить ";
+constexpr QStringView OwnTextInsertTip = u"Ввести";
+constexpr QStringView DateArrow = u"Такой вид--->";
+constexpr QStringView DateInsertCaption = u"Вставить";
+constexpr QStringView HelpText =
+    u"Выберите из набора те сочетания, которые вас устраивают,\r\n"
+    u"в поле своего текста можете вписать что вам нужно, например \\Сегодня или Ранним утром\\\r\n"
+    u" вообщем что хотите и не забывайте это всего лишь,  шуточный генератор .";
+constexpr QStringView EmailSubject = u"Письмо_из_программы";
+
+constexpr int YearStatementDelayMs = 500;
+
+template <typename Widget, typename... Args>
+Widget *place(QWidget *parent, QStringView name, QRect geometry, Args &&...args)
+{
+    auto *widget = new Widget(std::forward<Args>(args)..., parent);
+    widget->setObjectName(name.toString());
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+// Keeps its top-left corner and takes the size of its text.
+void sizeToText(QLabel *label)
+{
+    label->resize(label->sizeHint());
+}
+
+void setBoxColours(QWidget *box)
+{
+    using namespace look;
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, systemColour(SystemColour::WindowBackground));
+    palette.setColor(QPalette::Text, systemColour(SystemColour::WindowText));
+    box->setPalette(palette);
+}
+
+QStringList targetChoices()
+{
+    QStringList choices;
+    for (QStringView choice : catalogue::TargetChoices)
+        choices.append(choice.toString());
+    return choices;
+}
+
+} // namespace
+
+Form1::Form1(QDate today, const QLocale &locale, LinkOpener &links)
+    : QWidget(nullptr,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_links(links), m_yearTimer(this)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(ProgramTitle.toString());
+    setWindowIcon(look::programIcon());
+    setFont(look::defaultDialogFont());
+    look::setBackground(this, look::systemColour(look::SystemColour::DarkShadow3D));
+    setFixedSize(look::twips(0, 0, 10980, 2880).size());
+
+    m_yearTimer.setObjectName(QStringLiteral("Timer1"));
+    m_yearTimer.setSingleShot(true);
+    m_yearTimer.setInterval(YearStatementDelayMs);
+
+    createWidgets();
+    setTabOrder();
+    connectEvents();
+    fillFromToday(today, locale);
+    m_preview->setFocus();
+}
+
+Form1::~Form1() = default;
+
+void Form1::createWidgets()
+{
+    using namespace look;
+    m_previewHeading =
+        place<QLabel>(this, u"Label10", twips(270, 30, 6375, 255), PreviewHeading.toString());
+    m_previewHeading->setFont(msSansSerif(9.75, true));
+    setTextColour(m_previewHeading, systemColour(SystemColour::TooltipBackground));
+
+    m_helpButton =
+        place<QPushButton>(this, u"Command5", twips(9540, 30, 1305, 315), HelpCaption.toString());
+    setButtonFace(m_helpButton, systemColour(SystemColour::ScrollBar));
+
+    m_preview = place<QLineEdit>(this, u"Text1", twips(90, 360, 10755, 375));
+    setBoxColours(m_preview);
+
+    m_targets = place<PickList>(this, u"Combo1", twips(90, 930, 3375, 315));
+    setBoxColours(m_targets);
+    m_targets->fill(targetChoices(), TargetPrompt.toString());
+
+    m_addButton =
+        place<QPushButton>(this, u"Command1", twips(450, 1320, 2145, 675), AddCaption.toString());
+    m_addButton->setFont(msSansSerif(18, true));
+    setButtonFace(m_addButton, systemColour(SystemColour::ActiveBorder));
+    m_addButton->hide();
+
+    createPanel();
+
+    m_hint = place<QLabel>(this, u"Label16", twips(60, 2490, 5430, 240), HintText.toString());
+    m_hint->setFont(msSansSerif(9.75, true));
+    setTextColour(m_hint, systemColour(SystemColour::InactiveBorder));
+    sizeToText(m_hint);
+    m_hint->hide();
+
+    m_generateButton = place<QPushButton>(this, u"Command4", twips(5760, 2400, 4305, 375),
+                                          GenerateCaption.toString());
+    m_generateButton->setFont(msSansSerif(9.75, true));
+    setButtonFace(m_generateButton, systemColour(SystemColour::InactiveBorder));
+    m_generateButton->hide();
+
+    createHelpOverlay();
+}
+
+void Form1::createPanel()
+{
+    using namespace look;
+    m_panel = place<QWidget>(this, u"Frame4", twips(3570, 870, 7365, 1335));
+    setBackground(m_panel, systemColour(SystemColour::DarkShadow3D));
+    m_panel->hide();
+
+    m_ownText =
+        place<QLineEdit>(m_panel, u"Text4", twips(30, 90, 2445, 315), OwnTextStart.toString());
+    setBoxColours(m_ownText);
+    m_ownText->setCursorPosition(0);
+
+    m_ownTextInsert = place<QPushButton>(m_panel, u"Command2", twips(2490, 90, 1095, 315),
+                                         OwnTextInsertCaption.toString());
+    m_ownTextInsert->setFont(arial(8.25));
+    m_ownTextInsert->setToolTip(OwnTextInsertTip.toString());
+
+    m_weekdayStyles = place<PickList>(m_panel, u"Combo3", twips(3660, 60, 3615, 315));
+    m_dayStyles = place<PickList>(m_panel, u"Combo6", twips(30, 480, 3555, 315));
+    m_monthStyles = place<PickList>(m_panel, u"Combo4", twips(3660, 480, 3615, 315));
+    m_yearStyles = place<PickList>(m_panel, u"Combo5", twips(30, 900, 3555, 315));
+    for (PickList *list : {m_weekdayStyles, m_dayStyles, m_monthStyles, m_yearStyles})
+        setBoxColours(list);
+
+    m_dateArrow =
+        place<QLabel>(m_panel, u"Label13", twips(3720, 990, 1005, 195), DateArrow.toString());
+    setTextColour(m_dateArrow, systemColour(SystemColour::TooltipBackground));
+    sizeToText(m_dateArrow);
+
+    m_date = place<QLineEdit>(m_panel, u"Text5", twips(4770, 900, 1515, 345));
+    setBoxColours(m_date);
+
+    m_dateInsert = place<QPushButton>(m_panel, u"Command3", twips(6360, 900, 945, 345),
+                                      DateInsertCaption.toString());
+}
+
+void Form1::createHelpOverlay()
+{
+    using namespace look;
+    m_help = place<ClickPanel>(this, u"Frame9", twips(-30, 300, 10995, 2595));
+    setBackground(m_help, PureBlue);
+    m_help->hide();
+
+    m_helpText =
+        place<ClickLabel>(m_help, u"Label17", twips(90, 120, 10875, 1035), HelpText.toString());
+    m_helpText->setFont(msSansSerif(9.75));
+    m_helpText->setWordWrap(true);
+    m_helpText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setBackground(m_helpText, systemColour(SystemColour::ActiveCaptionText));
+    setTextColour(m_helpText, systemColour(SystemColour::ButtonText));
+
+    const QColor linkColour = systemColour(SystemColour::HighlightedText);
+    m_credit = place<ClickLabel>(m_help, u"Label19", twips(2490, 1950, 2955, 240),
+                                 buildoptions::Credit.toString());
+    m_credit->setFont(msSansSerif(9.75));
+
+    m_homepage = place<ClickLabel>(m_help, u"Label20", twips(5850, 1740, 2805, 240),
+                                   buildoptions::Homepage.toString());
+    m_email = place<ClickLabel>(m_help, u"Label18", twips(5850, 2190, 2535, 240),
+                                buildoptions::Email.toString());
+    for (ClickLabel *link : {m_homepage, m_email}) {
+        link->setFont(msSansSerif(9.75, true));
+        link->setCursor(linkCursor());
+    }
+    for (ClickLabel *label : {m_credit, m_homepage, m_email}) {
+        label->setTextFormat(Qt::PlainText);
+        setTextColour(label, linkColour);
+        sizeToText(label);
+    }
+    // Above every other widget of the window.
+    m_help->raise();
+}
+
+void Form1::setTabOrder()
+{
+    const QWidget *order[] = {m_preview,       m_targets,    m_addButton,  m_weekdayStyles,
+                              m_monthStyles,   m_yearStyles, m_dayStyles,  m_ownText,
+                              m_ownTextInsert, m_date,       m_dateInsert, m_generateButton,
+                              m_helpButton};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(const_cast<QWidget *>(order[i - 1]), const_cast<QWidget *>(order[i]));
+}
+
+void Form1::connectEvents()
+{
+    connect(m_targets, &PickList::picked, this,
+            [this](int, const QString &text) { carryOut(m_state.chooseTarget(text)); });
+    connect(m_weekdayStyles, &PickList::picked, this, [this](int index, const QString &text) {
+        carryOut(m_state.pickWeekdayStyle(index, text));
+    });
+    connect(m_monthStyles, &PickList::picked, this, [this](int index, const QString &text) {
+        carryOut(m_state.pickMonthStyle(index, text));
+    });
+    connect(m_yearStyles, &PickList::picked, this, [this](int index, const QString &text) {
+        carryOut(m_state.pickYearStyle(index, text));
+    });
+    connect(m_dayStyles, &PickList::picked, this, [this](int index, const QString &text) {
+        carryOut(m_state.pickDayStyle(index, text));
+    });
+    connect(m_ownTextInsert, &QPushButton::clicked, this,
+            [this] { carryOut(m_state.insertOwnText(m_ownText->text())); });
+    connect(m_dateInsert, &QPushButton::clicked, this,
+            [this] { carryOut(m_state.insertDate(m_date->text())); });
+    connect(m_addButton, &QPushButton::clicked, this, [this] { carryOut(m_state.addNext()); });
+    connect(m_generateButton, &QPushButton::clicked, this, &Form1::generate);
+    connect(&m_yearTimer, &QTimer::timeout, this,
+            [this] { carryOut(m_state.deliverYearStatement()); });
+    connect(m_preview, &QLineEdit::textEdited, this,
+            [this](const QString &text) { m_state.editPreview(text); });
+
+    connect(m_helpButton, &QPushButton::clicked, this, &Form1::showHelp);
+    connect(m_help, &ClickPanel::clicked, this, &Form1::hideHelp);
+    connect(m_helpText, &ClickLabel::clicked, this, &Form1::hideHelp);
+    connect(m_homepage, &ClickLabel::clicked, this, &Form1::openHomepage);
+    connect(m_email, &ClickLabel::clicked, this, &Form1::openEmail);
+}
+
+void Form1::fillFromToday(QDate today, const QLocale &locale)
+{
+    const TodayTexts texts = prepareToday(today, locale);
+    m_weekdayStyles->fill(texts.weekdayStyles.entries, texts.weekdayStyles.placeholder);
+    m_monthStyles->fill(texts.monthStyles.entries, texts.monthStyles.placeholder);
+    m_yearStyles->fill(texts.yearStyles.entries, texts.yearStyles.placeholder);
+    m_dayStyles->fill(texts.dayStyles.entries, texts.dayStyles.placeholder);
+    m_date->setText(texts.dateText);
+    setWindowTitle(texts.startupCaption);
+}
+
+void Form1::carryOut(Requests requests)
+{
+    if (requests & Request::HidePanel)
+        m_panel->hide();
+    if (requests & Request::ShowPanel)
+        m_panel->show();
+    if (requests & Request::ShowAddButton)
+        m_addButton->show();
+    if (requests & Request::ShowGenerateButton)
+        m_generateButton->show();
+    if (requests & Request::ShowHint)
+        m_hint->show();
+    if (requests & Request::StartYearCount)
+        m_yearTimer.start();
+    if (requests & Request::StopYearCount)
+        m_yearTimer.stop();
+    if (m_preview->text() != m_state.previewText())
+        m_preview->setText(m_state.previewText());
+}
+
+void Form1::generate()
+{
+    if (m_result)
+        return;
+    const GeneratedFunction generated = generateFunction(m_state);
+    carryOut(generated.requests);
+    m_result = std::make_unique<Form2>();
+    connect(m_result.get(), &Form2::closed, this, &Form1::endProgram);
+    m_result->setCode(generated.text);
+    m_result->show();
+    hide();
+}
+
+void Form1::openHomepage()
+{
+    m_links.open(QUrl(m_homepage->text()));
+}
+
+void Form1::openEmail()
+{
+    QUrl target;
+    target.setScheme(QStringLiteral("mailto"));
+    target.setPath(m_email->text());
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("Subject"), EmailSubject.toString());
+    target.setQuery(query);
+    m_links.open(target);
+}
+
+void Form1::showHelp()
+{
+    m_help->show();
+}
+
+void Form1::hideHelp()
+{
+    m_help->hide();
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    endProgram();
+}
+
+void Form1::endProgram()
+{
+    // A year statement still counting must not tick after the end.
+    m_yearTimer.stop();
+    Q_EMIT programEnded();
+}
+
+} // namespace chisloplet

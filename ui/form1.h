@@ -1,0 +1,93 @@
+#pragma once
+
+#include "compositionstate.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace chisloplet {
+
+class ClickLabel;
+class ClickPanel;
+class Form2;
+class LinkOpener;
+class PickList;
+
+// The main window: the preview, the target list, the piece-chooser panel, the Add and Generate
+// buttons and the help overlay. Each event calls one operation of the composition; the window
+// carries out what the operation asks it to show or hide.
+class Form1 : public QWidget
+{
+    Q_OBJECT
+public:
+    // The program passes the clock's date and the system locale; tests pin both.
+    Form1(QDate today, const QLocale &locale, LinkOpener &links);
+    ~Form1() override;
+
+    const CompositionState &composition() const { return m_state; }
+    // Exists once Generate has run.
+    Form2 *resultWindow() const { return m_result.get(); }
+
+Q_SIGNALS:
+    // Either window was closed: the program ends now.
+    void programEnded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createWidgets();
+    void createPanel();
+    void createHelpOverlay();
+    void setTabOrder();
+    void connectEvents();
+    void fillFromToday(QDate today, const QLocale &locale);
+
+    void carryOut(Requests requests);
+    void generate();
+    void openHomepage();
+    void openEmail();
+    void showHelp();
+    void hideHelp();
+    void endProgram();
+
+    CompositionState m_state;
+    LinkOpener &m_links;
+    QTimer m_yearTimer; // Timer1
+    std::unique_ptr<Form2> m_result;
+
+    QLabel *m_previewHeading = nullptr;      // Label10
+    QPushButton *m_helpButton = nullptr;     // Command5
+    QLineEdit *m_preview = nullptr;          // Text1
+    PickList *m_targets = nullptr;           // Combo1
+    QPushButton *m_addButton = nullptr;      // Command1
+    QWidget *m_panel = nullptr;              // Frame4
+    QLabel *m_hint = nullptr;                // Label16
+    QPushButton *m_generateButton = nullptr; // Command4
+
+    QLineEdit *m_ownText = nullptr;         // Text4
+    QPushButton *m_ownTextInsert = nullptr; // Command2
+    PickList *m_weekdayStyles = nullptr;    // Combo3
+    PickList *m_dayStyles = nullptr;        // Combo6
+    PickList *m_monthStyles = nullptr;      // Combo4
+    PickList *m_yearStyles = nullptr;       // Combo5
+    QLabel *m_dateArrow = nullptr;          // Label13
+    QLineEdit *m_date = nullptr;            // Text5
+    QPushButton *m_dateInsert = nullptr;    // Command3
+
+    ClickPanel *m_help = nullptr;     // Frame9
+    ClickLabel *m_helpText = nullptr; // Label17
+    ClickLabel *m_credit = nullptr;   // Label19
+    ClickLabel *m_homepage = nullptr; // Label20
+    ClickLabel *m_email = nullptr;    // Label18
+};
+
+} // namespace chisloplet

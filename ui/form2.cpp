@@ -1,0 +1,114 @@
+#include "form2.h"
+
+#include "clickable.h"
+#include "look.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTextDocumentFragment>
+
+namespace chisloplet {
+
+namespace {
+
+constexpr QStringView Title = u"Скопруйте содержание и вставте в в свободное место вашего кода";
+constexpr QStringView HelpItemCaption = u"Справка";
+constexpr QStringView HelpText = u"1.Скопоируйте код функции в свое приложение.\r\n"
+                                 u"2.Для вызова используйте ключевое слово   Chisloplet\r\n"
+                                 u" пример:\r\n"
+                                 u"Private Sub Command1_Click()\r\n"
+                                 u"Chisloplet\r\n"
+                                 u"End Sub\r\n"
+                                 u"или\r\n"
+                                 u"Private Sub Form_Load()\r\n"
+                                 u"Chisloplet\r\n"
+                                 u"End Sub";
+
+constexpr QSize ClientSize(640, 450);
+
+} // namespace
+
+QMimeData *CodeBox::createMimeDataFromSelection() const
+{
+    QString text = textCursor().selection().toPlainText();
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    auto *data = new QMimeData;
+    data->setText(text);
+    return data;
+}
+
+Form2::Form2()
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    using namespace look;
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(Title.toString());
+    setWindowIcon(programIcon());
+    setFont(defaultDialogFont());
+
+    m_helpItem = menuBar()->addAction(HelpItemCaption.toString());
+    m_helpItem->setObjectName(QStringLiteral("meny"));
+    connect(m_helpItem, &QAction::triggered, this, &Form2::showHelp);
+
+    auto *client = new QWidget(this);
+    setBackground(client, systemColour(SystemColour::WindowText));
+    setCentralWidget(client);
+
+    m_codeBox = new CodeBox(client);
+    m_codeBox->setObjectName(QStringLiteral("Text1"));
+    m_codeBox->setGeometry(twips(60, 60, 9465, 6585));
+    m_codeBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_codeBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_codeBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette boxPalette = m_codeBox->palette();
+    boxPalette.setColor(QPalette::Base, systemColour(SystemColour::WindowBackground));
+    boxPalette.setColor(QPalette::Text, systemColour(SystemColour::WindowText));
+    m_codeBox->setPalette(boxPalette);
+
+    m_helpPanel = new ClickPanel(client);
+    m_helpPanel->setObjectName(QStringLiteral("Frame1"));
+    m_helpPanel->setGeometry(twips(120, 150, 6345, 3945));
+    setBackground(m_helpPanel, PureBlue);
+    m_helpPanel->hide();
+
+    m_helpText = new ClickLabel(HelpText.toString(), m_helpPanel);
+    m_helpText->setObjectName(QStringLiteral("Label1"));
+    m_helpText->setGeometry(twips(60, 90, 6195, 3765));
+    m_helpText->setFont(msSansSerif(9.75));
+    m_helpText->setWordWrap(true);
+    m_helpText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setBackground(m_helpText, LightGrey);
+    setTextColour(m_helpText, systemColour(SystemColour::ButtonText));
+    connect(m_helpText, &ClickLabel::clicked, this, &Form2::hideHelp);
+
+    // The menu bar sits above the client area, which keeps its own size.
+    setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
+    m_codeBox->setFocus();
+}
+
+void Form2::setCode(const QString &functionText)
+{
+    m_codeBox->setPlainText(functionText);
+}
+
+void Form2::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    Q_EMIT closed();
+}
+
+void Form2::showHelp()
+{
+    m_helpPanel->show();
+    m_helpPanel->raise();
+}
+
+void Form2::hideHelp()
+{
+    m_helpPanel->hide();
+}
+
+} // namespace chisloplet

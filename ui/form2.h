@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPlainTextEdit>
+
+class QAction;
+
+namespace chisloplet {
+
+class ClickLabel;
+class ClickPanel;
+
+// The code box: what is copied from it keeps the function text's CR LF line ends.
+class CodeBox : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    QMimeData *createMimeDataFromSelection() const override;
+};
+
+// The result window: the generated function in a code box, ready to be copied.
+class Form2 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    Form2();
+
+    // The text becomes the whole content of the code box.
+    void setCode(const QString &functionText);
+
+Q_SIGNALS:
+    // The user closed the window; the program ends.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void showHelp();
+    void hideHelp();
+
+    CodeBox *m_codeBox = nullptr;      // Text1
+    ClickPanel *m_helpPanel = nullptr; // Frame1
+    ClickLabel *m_helpText = nullptr;  // Label1
+    QAction *m_helpItem = nullptr;     // meny
+};
+
+} // namespace chisloplet

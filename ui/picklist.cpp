@@ -1,0 +1,52 @@
+#include "picklist.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QWheelEvent>
+
+namespace chisloplet {
+
+PickList::PickList(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    // Enter in the text field would otherwise pick an entry whose text matches the field.
+    QObject::disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
+    connect(this, &QComboBox::activated, this, &PickList::onActivated);
+}
+
+void PickList::fill(const QStringList &entries, const QString &prompt)
+{
+    clear();
+    setMaxCount(int(entries.size()));
+    addItems(entries);
+    setCurrentIndex(-1);
+    setEditText(prompt);
+}
+
+void PickList::keyPressEvent(QKeyEvent *event)
+{
+    // Enter and Return belong to the text field, and there they do nothing.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !view()->isVisible()) {
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void PickList::wheelEvent(QWheelEvent *event)
+{
+    // Scrolling over a closed list is no pick.
+    event->ignore();
+}
+
+void PickList::onActivated(int index)
+{
+    // Picking the entry already current leaves typed text in the field; show the entry.
+    setEditText(itemText(index));
+    Q_EMIT picked(index, itemText(index));
+}
+
+} // namespace chisloplet
