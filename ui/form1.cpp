@@ -91,7 +91,7 @@ Form1::Form1(QDate today, const QLocale &locale, LinkOpener &links)
     m_yearTimer.setInterval(YearStatementDelayMs);
 
     createWidgets();
-    setTabOrder();
+    setFocusOrder();
     connectEvents();
     fillFromToday(today, locale);
     m_preview->setFocus();
@@ -214,14 +214,14 @@ void Form1::createHelpOverlay()
     m_help->raise();
 }
 
-void Form1::setTabOrder()
+void Form1::setFocusOrder()
 {
-    const QWidget *order[] = {m_preview,       m_targets,    m_addButton,  m_weekdayStyles,
+    QWidget *const order[] = {m_preview,       m_targets,    m_addButton,  m_weekdayStyles,
                               m_monthStyles,   m_yearStyles, m_dayStyles,  m_ownText,
                               m_ownTextInsert, m_date,       m_dateInsert, m_generateButton,
                               m_helpButton};
     for (std::size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(const_cast<QWidget *>(order[i - 1]), const_cast<QWidget *>(order[i]));
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void Form1::connectEvents()

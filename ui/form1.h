@@ -47,7 +47,7 @@ private:
     void createWidgets();
     void createPanel();
     void createHelpOverlay();
-    void setTabOrder();
+    void setFocusOrder();
     void connectEvents();
     void fillFromToday(QDate today, const QLocale &locale);
 

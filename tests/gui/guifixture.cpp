@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -50,8 +51,8 @@ bool MainWindowFixture::pickInView(const char *listName, int index)
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.editable = true;
-    const QRect arrow =
-        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+    const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxArrow, combo);
     QTest::mouseClick(combo, Qt::LeftButton, {}, arrow.center());
     QAbstractItemView *view = combo->view();
     if (!QTest::qWaitFor([view] { return view->isVisible(); })) {
@@ -59,9 +60,12 @@ bool MainWindowFixture::pickInView(const char *listName, int index)
         return false;
     }
     const QRect item = view->visualRect(view->model()->index(index, 0));
-    // Clicks right after the drop-down opened are taken for the click that opened it.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    QTest::mouseMove(view->viewport(), item.center());
+    // The mouse travels from the arrow to the entry; the drop-down takes a click without that
+    // move for the end of the click that opened it.
+    QWidget *viewport = view->viewport();
+    QMouseEvent move(QEvent::MouseMove, item.center(), viewport->mapToGlobal(item.center()),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
     if (!QTest::qWaitFor([view] { return !view->isVisible(); })) {
         qWarning("the drop-down of %s did not close on the click", listName);
@@ -117,7 +121,8 @@ void typeText(QWidget *widget, const QString &text)
 {
     // keyClicks takes Latin-1 only; the window's texts are Russian.
     for (QChar character : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
 }
 
 bool MainWindowFixture::composeWorkedExample()

@@ -91,7 +91,8 @@ void TestComposing::roadOfOneComposition()
     QCOMPARE(state.outputStatement(), QStringLiteral("Form1.Caption ="));
     QVERIFY(fixture.isShown("Frame4"));
     QCOMPARE(fixture.list("Combo1")->currentText(), QStringLiteral("Form1.Caption ="));
-    QCOMPARE(fixture.list("Combo3")->currentText(), QStringLiteral("Выбор внешнего вида  дня недели"));
+    QCOMPARE(fixture.list("Combo3")->currentText(),
+             QStringLiteral("Выбор внешнего вида  дня недели"));
     QCOMPARE(fixture.list("Combo4")->currentText(), QStringLiteral("Выбор внешнего вида месяца"));
     QCOMPARE(fixture.list("Combo5")->currentText(), QStringLiteral("Выбор внешнего вида года"));
     QCOMPARE(fixture.list("Combo6")->currentText(), QStringLiteral("Выбор внешнего вида даты дня"));
@@ -115,7 +116,8 @@ void TestComposing::roadOfOneComposition()
     const qsizetype linesBeforeTick = state.statementLines().size();
     QTRY_VERIFY_WITH_TIMEOUT(!state.yearStatementPending(), 2000);
     QCOMPARE(state.statementLines().size(), linesBeforeTick + 1);
-    QCOMPARE(state.statementLines().lines().last(), catalogue::StatementFragments[catalogue::AssignGod]);
+    QCOMPARE(state.statementLines().lines().last(),
+             catalogue::StatementFragments[catalogue::AssignGod]);
 
     QVERIFY(fixture.click("Command4"));
     Form2 *result = fixture.window().resultWindow();
@@ -167,12 +169,13 @@ void TestComposing::visibility_data()
     QTest::addRow("date inserted") << steps({target, "click Command3"}) << false << true;
     QTest::addRow("add after a piece")
         << steps({target, "click Command3", "click Command1"}) << true << true;
-    QTest::addRow("add twice")
-        << steps({target, "click Command3", "click Command1", "click Command1"}) << true << true;
+    QTest::addRow("add twice") << steps({target, "click Command3", "click Command1",
+                                         "click Command1"})
+                               << true << true;
     QTest::addRow("new target after a piece")
         << steps({target, "click Command3", "pick Combo1 3"}) << true << true;
     QTest::addRow("second piece") << steps({target, "click Command3", "click Command1",
-                                                  "key Combo6 down"})
+                                            "key Combo6 down"})
                                   << false << true;
 }
 
@@ -190,8 +193,8 @@ void TestComposing::visibility()
     for (const char *name : {"Label10", "Command5", "Text1", "Combo1"})
         QVERIFY2(fixture.isShown(name), name);
     // The panel's widgets go with the panel, never one by one.
-    for (const char *name : {"Text4", "Command2", "Combo3", "Combo6", "Combo4", "Combo5",
-                             "Label13", "Text5", "Command3"})
+    for (const char *name : {"Text4", "Command2", "Combo3", "Combo6", "Combo4", "Combo5", "Label13",
+                             "Text5", "Command3"})
         QVERIFY2(!fixture.find(name)->isHidden(), name);
 }
 
@@ -257,7 +260,8 @@ void TestComposing::generateWithinHalfSecondOfYearPick()
     const QString god = catalogue::StatementFragments[catalogue::AssignGod].toString();
     const QStringList lines = codeBox(fixture)->toPlainText().split(u'\n');
     QCOMPARE(lines.count(god), 1);
-    QVERIFY(lines.indexOf(god) > lines.indexOf(QStringLiteral("MyDate = Date 'Date год(вид - 20.11.2005)")));
+    QVERIFY(lines.indexOf(god) >
+            lines.indexOf(QStringLiteral("MyDate = Date 'Date год(вид - 20.11.2005)")));
 
     // Nothing arrives later: the count was stopped with the delivery.
     const qsizetype statementLines = fixture.window().composition().statementLines().size();

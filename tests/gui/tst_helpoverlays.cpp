@@ -1,5 +1,212 @@
+// The main window's help overlay: what shows and hides it, what it covers, and its links.
 #include "guifixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+
+using namespace chisloplet;
+using namespace chisloplet::test;
+
+namespace {
+
+// A click where the window system would deliver it: to the topmost widget at that point.
+QWidget *clickAt(QWidget *window, QPoint windowPos)
+{
+    QWidget *target = window->childAt(windowPos);
+    if (!target)
+        target = window;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, windowPos));
+    return target;
+}
+
+QPoint centreOf(const MainWindowFixture &fixture, const char *name)
+{
+    QWidget *widget = fixture.find(name);
+    return widget->mapTo(widget->window(), widget->rect().center());
+}
+
+bool overlayOrItsChild(const MainWindowFixture &fixture, const QWidget *widget)
+{
+    QWidget *overlay = fixture.find("Frame9");
+    return widget == overlay || overlay->isAncestorOf(widget);
+}
+
+} // namespace
+
+class TestHelpOverlays : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void helpButtonShowsAndStaysUsable();
+    void overlayCoversTheRest_data();
+    void overlayCoversTheRest();
+    void instructionTextHides();
+    void creditLineDoesNothing();
+    void links_data();
+    void links();
+    void linkTargetsAreWellFormed();
+    void linkCursorIsTheHand();
+    void overlayLeavesCompositionStatesAlone();
+};
+
+void TestHelpOverlays::helpButtonShowsAndStaysUsable()
+{
+    MainWindowFixture fixture;
+    QWidget *window = &fixture.window();
+    const QRect help = fixture.find("Command5")->geometry();
+    const QPoint buttonTop(help.center().x(), help.top() + 5);
+
+    QCOMPARE(clickAt(window, buttonTop), fixture.find("Command5"));
+    QVERIFY(fixture.isShown("Frame9"));
+    // Above the overlay's top edge the heading and the Help button are still reached...
+    QCOMPARE(window->childAt(centreOf(fixture, "Label10")), fixture.find("Label10"));
+    QCOMPARE(clickAt(window, buttonTop), fixture.find("Command5"));
+    QVERIFY(fixture.isShown("Frame9")); // no toggle
+    // ...while the last three pixel rows of the button lie under it.
+    QVERIFY(overlayOrItsChild(fixture, window->childAt(QPoint(help.center().x(), help.bottom()))));
+}
+
+void TestHelpOverlays::overlayCoversTheRest_data()
+{
+    QTest::addColumn<QString>("covered");
+    for (const char *name :
+         {"Text1", "Combo1", "Command1", "Command4", "Label16", "Combo3", "Text5", "Command3"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestHelpOverlays::overlayCoversTheRest()
+{
+    QFETCH(QString, covered);
+    MainWindowFixture fixture;
+    // Add button, Generate button, hint and panel all shown.
+    QVERIFY(fixture.pickInView("Combo1", 0));
+    QVERIFY(fixture.click("Command3"));
+    QVERIFY(fixture.click("Command1"));
+    QVERIFY(fixture.click("Command5"));
+    const CompositionState &state = fixture.window().composition();
+    const QString preview = state.previewText();
+
+    // Everywhere on the covered widget the overlay is hit first.
+    QWidget *window = &fixture.window();
+    QWidget *below = fixture.find(covered.toLatin1().constData());
+    const QRect area(below->mapTo(window, QPoint(0, 0)), below->size());
+    QPoint hiding(-1, -1);
+    for (int y = area.top(); y <= area.bottom(); y += 2)
+        for (int x = area.left(); x <= area.right(); x += 2) {
+            QWidget *hit = window->childAt(QPoint(x, y));
+            QVERIFY(overlayOrItsChild(fixture, hit));
+            if (hiding.x() < 0 && (hit == fixture.find("Frame9") || hit == fixture.find("Label17")))
+                hiding = QPoint(x, y);
+        }
+    QVERIFY(hiding.x() >= 0);
+    clickAt(window, hiding);
+    // The click hid the overlay (blue surface or instruction text) and reached nothing below.
+    QVERIFY(!fixture.isShown("Frame9"));
+    QCOMPARE(state.previewText(), preview);
+    QVERIFY(fixture.isShown("Frame4"));
+    QCOMPARE(state.joiner(), QStringLiteral("+"));
+}
+
+void TestHelpOverlays::instructionTextHides()
+{
+    MainWindowFixture fixture;
+    QVERIFY(fixture.click("Command5"));
+    QVERIFY(fixture.click("Label17"));
+    QVERIFY(!fixture.isShown("Frame9"));
+}
+
+void TestHelpOverlays::creditLineDoesNothing()
+{
+    MainWindowFixture fixture;
+    QVERIFY(fixture.click("Command5"));
+    QCOMPARE(clickAt(&fixture.window(), centreOf(fixture, "Label19")), fixture.find("Label19"));
+    QVERIFY(fixture.isShown("Frame9"));
+    QVERIFY(fixture.links().targets.isEmpty());
+    QVERIFY(!fixture.find<QLabel>("Label19")->text().isEmpty());
+}
+
+void TestHelpOverlays::links_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::newRow("homepage") << "Label20";
+    QTest::newRow("e-mail") << "Label18";
+}
+
+void TestHelpOverlays::links()
+{
+    QFETCH(QString, link);
+    MainWindowFixture fixture;
+    QVERIFY(fixture.click("Command5"));
+    const QByteArray name = link.toLatin1();
+    QCOMPARE(clickAt(&fixture.window(), centreOf(fixture, name.constData())),
+             fixture.find(name.constData()));
+    QCOMPARE(fixture.links().targets.size(), 1);
+    const QUrl target = fixture.links().targets.first();
+    const QString shown = fixture.find<QLabel>(name.constData())->text();
+    if (link == QLatin1String("Label20"))
+        QCOMPARE(target.toString(), shown);
+    else
+        QCOMPARE(target.toString(), QStringLiteral("mailto:") + shown +
+                                        QStringLiteral("?Subject=Письмо_из_программы"));
+    QVERIFY(fixture.isShown("Frame9"));
+}
+
+void TestHelpOverlays::linkTargetsAreWellFormed()
+{
+    MainWindowFixture fixture;
+    QVERIFY(fixture.click("Command5"));
+    QVERIFY(fixture.click("Label20"));
+    QVERIFY(fixture.click("Label18"));
+    QCOMPARE(fixture.links().targets.size(), 2);
+    const QUrl homepage = fixture.links().targets.at(0);
+    QVERIFY(homepage.isValid());
+    QVERIFY(homepage.scheme() == QLatin1String("https") ||
+            homepage.scheme() == QLatin1String("http"));
+    QVERIFY(!homepage.host().isEmpty());
+
+    const QUrl mail = fixture.links().targets.at(1);
+    QVERIFY(mail.isValid());
+    QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
+    QCOMPARE(mail.path(), fixture.find<QLabel>("Label18")->text());
+    QVERIFY(mail.path().contains(u'@'));
+    QCOMPARE(mail.query(QUrl::FullyDecoded), QStringLiteral("Subject=Письмо_из_программы"));
+    // What goes to the mail program: UTF-8, percent-encoded, as addresses are written.
+    QVERIFY(mail.toEncoded().endsWith(
+        QByteArrayLiteral("?Subject=%D0%9F%D0%B8%D1%81%D1%8C%D0%BC%D0%BE_%D0%B8%D0%B7_"
+                          "%D0%BF%D1%80%D0%BE%D0%B3%D1%80%D0%B0%D0%BC%D0%BC%D1%8B")));
+}
+
+void TestHelpOverlays::linkCursorIsTheHand()
+{
+    MainWindowFixture fixture;
+    for (const char *link : {"Label20", "Label18"}) {
+        const QCursor cursor = fixture.find(link)->cursor();
+        QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+        QCOMPARE(cursor.pixmap().size(), QSize(32, 32));
+        QCOMPARE(cursor.hotSpot(), QPoint(11, 1));
+        // The hot spot is on the drawn fingertip, not on a transparent pixel.
+        const QImage image = cursor.pixmap().toImage();
+        QVERIFY(qAlpha(image.pixel(cursor.hotSpot())) > 0);
+        QCOMPARE(image.pixelColor(11, 0).alpha(), 0);
+    }
+    for (const char *label : {"Label17", "Label19"})
+        QCOMPARE(fixture.find(label)->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestHelpOverlays::overlayLeavesCompositionStatesAlone()
+{
+    MainWindowFixture fixture;
+    QVERIFY(fixture.pickInView("Combo1", 0));
+    QVERIFY(fixture.pickInView("Combo6", 0));
+    QVERIFY(fixture.click("Command5"));
+    QVERIFY(fixture.click("Frame9"));
+    QVERIFY(!fixture.isShown("Frame9"));
+    QVERIFY(!fixture.isShown("Frame4"));
+    for (const char *shown : {"Command1", "Command4", "Label16", "Text1", "Combo1"})
+        QVERIFY2(fixture.isShown(shown), shown);
+}
+
+QTEST_MAIN(TestHelpOverlays)
 #include "tst_helpoverlays.moc"

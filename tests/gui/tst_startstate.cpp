@@ -81,7 +81,8 @@ void TestStartState::listsHoldTodaysEntriesAndPrompts()
          {QStringLiteral("2005"), QStringLiteral("2005 г."), QStringLiteral("2005 Год"),
           QStringLiteral("2005 Года")},
          QStringLiteral("Выбор внешнего вида года")},
-        {"Combo6", {QStringLiteral("20"), QStringLiteral("двадцатое")},
+        {"Combo6",
+         {QStringLiteral("20"), QStringLiteral("двадцатое")},
          QStringLiteral("Выбор внешнего вида даты дня")},
     };
     for (const auto &expected : lists) {
@@ -104,18 +105,27 @@ void TestStartState::texts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::addRow("preview heading") << "Label10" << "Окно визуального просмотра результата";
-    QTest::addRow("help button") << "Command5" << "Справка";
-    QTest::addRow("add button") << "Command1" << "Добавить";
-    QTest::addRow("hint") << "Label16" << "Если результат вас устраивает жмите здесь--->";
-    QTest::addRow("generate button") << "Command4" << "Сгенерировать код функции";
-    QTest::addRow("own text insert") << "Command2" << "Вставить ";
-    QTest::addRow("date arrow") << "Label13" << "Такой вид--->";
-    QTest::addRow("date insert") << "Command3" << "Вставить";
+    QTest::addRow("preview heading") << "Label10"
+                                     << "Окно визуального просмотра результата";
+    QTest::addRow("help button") << "Command5"
+                                 << "Справка";
+    QTest::addRow("add button") << "Command1"
+                                << "Добавить";
+    QTest::addRow("hint") << "Label16"
+                          << "Если результат вас устраивает жмите здесь--->";
+    QTest::addRow("generate button") << "Command4"
+                                     << "Сгенерировать код функции";
+    QTest::addRow("own text insert") << "Command2"
+                                     << "Вставить ";
+    QTest::addRow("date arrow") << "Label13"
+                                << "Такой вид--->";
+    QTest::addRow("date insert") << "Command3"
+                                 << "Вставить";
     QTest::addRow("instruction")
         << "Label17"
         << "Выберите из набора те сочетания, которые вас устраивают,\r\n"
-           "в поле своего текста можете вписать что вам нужно, например \\Сегодня или Ранним утром\\\r\n"
+           "в поле своего текста можете вписать что вам нужно, например \\Сегодня или Ранним "
+           "утром\\\r\n"
            " вообщем что хотите и не забывайте это всего лишь,  шуточный генератор .";
 }
 
@@ -220,8 +230,10 @@ void TestStartState::colours()
     QCOMPARE(colour("Command4", QPalette::Button),
              look::systemColour(SystemColour::InactiveBorder));
     for (const char *button : {"Command5", "Command1", "Command4"})
-        QCOMPARE(colour(button, QPalette::ButtonText), look::systemColour(SystemColour::ButtonText));
-    for (const char *box : {"Text1", "Combo1", "Combo3", "Combo4", "Combo5", "Combo6", "Text4", "Text5"}) {
+        QCOMPARE(colour(button, QPalette::ButtonText),
+                 look::systemColour(SystemColour::ButtonText));
+    for (const char *box :
+         {"Text1", "Combo1", "Combo3", "Combo4", "Combo5", "Combo6", "Text4", "Text5"}) {
         QCOMPARE(colour(box, QPalette::Base), look::systemColour(SystemColour::WindowBackground));
         QCOMPARE(colour(box, QPalette::Text), look::systemColour(SystemColour::WindowText));
     }
@@ -233,7 +245,8 @@ void TestStartState::colours()
         QCOMPARE(colour(label, QPalette::WindowText),
                  look::systemColour(SystemColour::HighlightedText));
     QVERIFY(fixture.find("Label17")->autoFillBackground());
-    for (const char *transparent : {"Label10", "Label16", "Label13", "Label19", "Label20", "Label18"})
+    for (const char *transparent :
+         {"Label10", "Label16", "Label13", "Label19", "Label20", "Label18"})
         QVERIFY2(!fixture.find(transparent)->autoFillBackground(), transparent);
 }
 
@@ -261,8 +274,8 @@ void TestStartState::previewHasFocusAndTabOrderIsTabled()
     QVERIFY(fixture.pickInView("Combo3", 0));
     QVERIFY(fixture.click("Command1"));
     fixture.find("Text1")->setFocus(Qt::TabFocusReason);
-    const char *order[] = {"Text1",  "Combo1", "Command1", "Combo3",   "Combo4",
-                           "Combo5", "Combo6", "Text4",    "Command2", "Text5",
+    const char *order[] = {"Text1",    "Combo1",   "Command1", "Combo3",   "Combo4",
+                           "Combo5",   "Combo6",   "Text4",    "Command2", "Text5",
                            "Command3", "Command4", "Command5", "Text1"};
     for (const char *name : order) {
         QWidget *expected = fixture.find(name);

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the optimised program and starts it. Installs missing Debian packages first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/deps.sh build
+cmake --preset release >/dev/null
+cmake --build --preset release
+exec build/release/ui/chisloplet

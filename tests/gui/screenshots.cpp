@@ -1,0 +1,55 @@
+// Puts the windows into the states the README shows and saves each, frame and title included.
+// Run by scripts/screenshots.sh under Xvfb with a window manager.
+#include "guifixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace chisloplet::test;
+
+namespace {
+
+bool save(QWidget *window, const QDir &folder, const char *name)
+{
+    QTest::qWait(400); // let the window manager draw the frame
+    const QRect frame = window->frameGeometry();
+    const QPixmap shot =
+        window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    const QString file = folder.filePath(QString::fromLatin1(name));
+    if (!shot.save(file)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(file));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    MainWindowFixture fixture;
+    QWidget *main = &fixture.window();
+    bool ok = save(main, folder, "main-window.png");
+    ok = ok && fixture.pickInView("Combo1", 0) && save(main, folder, "main-window-panel.png");
+    ok = ok && fixture.click("Command5") && save(main, folder, "main-window-help.png");
+    ok = ok && fixture.click("Label17") && fixture.pickInView("Combo3", 3) &&
+         save(main, folder, "main-window-piece.png");
+    ok = ok && fixture.click("Command1") && fixture.pickInView("Combo6", 1) &&
+         fixture.click("Command1") && fixture.pickInView("Combo4", 2) &&
+         fixture.click("Command1") && fixture.pickInView("Combo5", 3);
+    QTest::qWait(600);
+    ok = ok && fixture.click("Command4") &&
+         save(fixture.window().resultWindow(), folder, "result-window.png");
+    return ok ? 0 : 1;
+}

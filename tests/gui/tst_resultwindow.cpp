@@ -1,0 +1,161 @@
+// The result window on its own: layout, code box, help overlay, closing.
+#include "form2.h"
+#include "look.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace chisloplet;
+
+namespace {
+
+const QString SampleText = QStringLiteral("Private Function  Chisloplet()\r\nDim Generator\r\n"
+                                          "End Function\r\n");
+
+struct ShownResult
+{
+    ShownResult()
+    {
+        window.setCode(SampleText);
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("the result window did not become active");
+    }
+    template <typename Widget = QWidget> Widget *find(const char *name)
+    {
+        return window.findChild<Widget *>(QString::fromLatin1(name));
+    }
+    void chooseHelp()
+    {
+        QMenuBar *bar = window.menuBar();
+        QTest::mouseClick(
+            bar, Qt::LeftButton, {},
+            bar->actionGeometry(window.findChild<QAction *>(QStringLiteral("meny"))).center());
+    }
+    Form2 window;
+};
+
+} // namespace
+
+class TestResultWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void titleFrameAndLayout();
+    void codeBoxHoldsTheWholeText();
+    void onlyTheCodeBoxTakesFocus();
+    void copyKeepsCrLf();
+    void helpOverlay();
+    void closingReportsTheEnd();
+};
+
+void TestResultWindow::titleFrameAndLayout()
+{
+    ShownResult result;
+    Form2 &window = result.window;
+    QCOMPARE(window.windowTitle(),
+             QStringLiteral("Скопруйте содержание и вставте в в свободное место вашего кода"));
+    QCOMPARE(window.windowTitle().size(), 62);
+    QCOMPARE(window.centralWidget()->size(), QSize(640, 450));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QCOMPARE(window.windowType(), Qt::Window); // listed in the task bar
+    QVERIFY(!window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!window.windowIcon().isNull());
+    QCOMPARE(result.find("Text1")->geometry(), QRect(4, 4, 631, 439));
+    QCOMPARE(result.find("Frame1")->geometry(), QRect(8, 10, 423, 263));
+    QCOMPARE(result.find("Label1")->geometry(), QRect(4, 6, 413, 251));
+    QCOMPARE(window.centralWidget()->palette().color(QPalette::Window),
+             look::systemColour(look::SystemColour::WindowText));
+    QCOMPARE(result.find("Frame1")->palette().color(QPalette::Window), QColor(0, 0, 255));
+    QCOMPARE(result.find("Label1")->palette().color(QPalette::Window), QColor(224, 224, 224));
+    QCOMPARE(result.find("Label1")->font().pointSizeF(), 9.75);
+    QAction *item = window.findChild<QAction *>(QStringLiteral("meny"));
+    QVERIFY(item);
+    QCOMPARE(item->text(), QStringLiteral("Справка"));
+    QCOMPARE(item->menu(), nullptr);
+    QCOMPARE(window.menuBar()->actions(), QList<QAction *>{item});
+    QCOMPARE(result.find<QLabel>("Label1")->text(),
+             QStringLiteral("1.Скопоируйте код функции в свое приложение.\r\n"
+                            "2.Для вызова используйте ключевое слово   Chisloplet\r\n"
+                            " пример:\r\nPrivate Sub Command1_Click()\r\nChisloplet\r\nEnd Sub\r\n"
+                            "или\r\nPrivate Sub Form_Load()\r\nChisloplet\r\nEnd Sub"));
+}
+
+void TestResultWindow::codeBoxHoldsTheWholeText()
+{
+    ShownResult result;
+    auto *box = result.find<QPlainTextEdit>("Text1");
+    QCOMPARE(box->toPlainText(),
+             QStringLiteral("Private Function  Chisloplet()\nDim Generator\nEnd Function\n"));
+    const QString longLine = QString(500, u'x');
+    result.window.setCode(longLine + QStringLiteral("\r\n"));
+    QCOMPARE(box->toPlainText(), longLine + u'\n'); // replaced, not appended
+    QCOMPARE(box->document()->blockCount(), 2);
+    QCOMPARE(box->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(box->horizontalScrollBar()->maximum() > 0);
+    QVERIFY(!box->isReadOnly());
+}
+
+void TestResultWindow::onlyTheCodeBoxTakesFocus()
+{
+    ShownResult result;
+    QCOMPARE(QApplication::focusWidget(), result.find("Text1"));
+    for (QWidget *widget : result.window.findChildren<QWidget *>()) {
+        if (widget == result.find("Text1") || result.find("Text1")->isAncestorOf(widget))
+            continue;
+        QVERIFY2(!(widget->focusPolicy() & Qt::TabFocus), qPrintable(widget->objectName()));
+    }
+}
+
+void TestResultWindow::copyKeepsCrLf()
+{
+    ShownResult result;
+    auto *box = result.find<QPlainTextEdit>("Text1");
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QTRY_COMPARE(
+        QGuiApplication::clipboard()->text(),
+        QStringLiteral("Private Function  Chisloplet()\r\nDim Generator\r\nEnd Function\r\n"));
+}
+
+void TestResultWindow::helpOverlay()
+{
+    ShownResult result;
+    QWidget *overlay = result.find("Frame1");
+    QVERIFY(!overlay->isVisible());
+    result.chooseHelp();
+    QVERIFY(overlay->isVisible());
+    result.chooseHelp();
+    QVERIFY(overlay->isVisible()); // no toggle
+    // The blue margin does nothing; the code box outside the overlay stays usable.
+    QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(2, 2));
+    QVERIFY(overlay->isVisible());
+    QWidget *client = result.window.centralWidget();
+    QVERIFY(client->childAt(QPoint(500, 400)) != overlay);
+    QCOMPARE(client->childAt(QPoint(100, 100)), result.find("Label1"));
+    QTest::mouseClick(result.find("Label1"), Qt::LeftButton);
+    QVERIFY(!overlay->isVisible());
+}
+
+void TestResultWindow::closingReportsTheEnd()
+{
+    ShownResult result;
+    QSignalSpy closed(&result.window, &Form2::closed);
+    QVERIFY(result.window.close());
+    QCOMPARE(closed.size(), 1);
+}
+
+QTEST_MAIN(TestResultWindow)
+#include "tst_resultwindow.moc"
