@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, only when some are missing.
-# Usage: scripts/deps.sh build|test|screenshots
+# Usage: scripts/deps.sh build|test|screenshots|package
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
-test_packages=(xvfb xauth clang libclang-rt-14-dev llvm)
+test_packages=(xvfb xauth desktop-file-utils appstream clang libclang-rt-14-dev llvm)
 screenshot_packages=(xvfb xauth openbox)
+package_packages=(dpkg-dev file)
 
 case "${1:-build}" in
 build) wanted=("${build_packages[@]}") ;;
 test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
 screenshots) wanted=("${build_packages[@]}" "${screenshot_packages[@]}") ;;
+package) wanted=("${build_packages[@]}" "${package_packages[@]}") ;;
 *)
-    echo "usage: $0 build|test|screenshots" >&2
+    echo "usage: $0 build|test|screenshots|package" >&2
     exit 2
     ;;
 esac

@@ -10,6 +10,7 @@ ctest --preset default
 # The window tests once more under a real X server of their own.
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir build/default --output-on-failure --no-tests=error -L gui </dev/null
+scripts/check-install.sh build/default
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, then a fuzz run
 # bounded by count and time (seeds in fuzz/corpus; new finds go to a scratch folder).

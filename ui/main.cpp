@@ -47,6 +47,8 @@ int main(int argc, char *argv[])
     replayStartupMessages(previous);
     // The windows end the program themselves, whichever is closed.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Lets Wayland compositors match the window to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.chisloplet.Chisloplet"));
 
     chisloplet::DesktopLinkOpener links;
     chisloplet::Form1 mainWindow(QDate::currentDate(), QLocale::system(), links);
