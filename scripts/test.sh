@@ -13,11 +13,13 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
 scripts/check-install.sh build/default
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, then a fuzz run
-# bounded by count and time (seeds in fuzz/corpus; new finds go to a scratch folder).
+# bounded by count and time (seeds in fuzz/corpus; new finds go to a scratch folder, and the
+# input of any failure is kept in build/fuzz-artifacts to replay).
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
 fuzz_scratch=$(mktemp -d)
 trap 'rm -rf "$fuzz_scratch"' EXIT
+mkdir -p build/fuzz-artifacts
 build/asan/fuzz/fuzz_composition -runs=20000 -max_total_time=60 -print_final_stats=1 \
-    "$fuzz_scratch" fuzz/corpus
+    -artifact_prefix=build/fuzz-artifacts/ "$fuzz_scratch" fuzz/corpus
