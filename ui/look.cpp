@@ -1,9 +1,12 @@
 #include "look.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QStringList>
 #include <QWidget>
+
+#include <algorithm>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void loadResources()
@@ -92,16 +95,34 @@ QStringList withStandIns(const QString &family)
             QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")};
 }
 
+// The stand-in list as each font gets it. When the first family the system has also writes
+// Cyrillic, the toolkit would draw every text of the windows in it: giving the fonts that one
+// family spares each font a new match through the missing ones and an early search of the
+// system's fallback fonts (which the toolkit still makes for a character the family lacks).
+QStringList standInsFound(const QString &family)
+{
+    const QStringList all = withStandIns(family);
+    const auto installed = std::find_if(all.cbegin(), all.cend(), [](const QString &name) {
+        return !QFontDatabase::styles(name).isEmpty();
+    });
+    if (installed != all.cend() &&
+        QFontDatabase::writingSystems(*installed).contains(QFontDatabase::Cyrillic))
+        return {*installed};
+    return all;
+}
+
 } // namespace
 
 QFont msSansSerif(qreal points, bool bold)
 {
-    return fontFrom(withStandIns(QStringLiteral("MS Sans Serif")), points, bold);
+    static const QStringList families = standInsFound(QStringLiteral("MS Sans Serif"));
+    return fontFrom(families, points, bold);
 }
 
 QFont arial(qreal points)
 {
-    return fontFrom(withStandIns(QStringLiteral("Arial")), points, false);
+    static const QStringList families = standInsFound(QStringLiteral("Arial"));
+    return fontFrom(families, points, false);
 }
 
 QFont defaultDialogFont()
