@@ -153,8 +153,10 @@ void Form1::createPanel()
     setBackground(m_panel, systemColour(SystemColour::DarkShadow3D));
     m_panel->hide();
 
-    m_ownText =
-        place<QLineEdit>(m_panel, u"Text4", twips(30, 90, 2445, 315), OwnTextStart.toString());
+    m_ownText = place<QLineEdit>(m_panel, u"Text4", twips(30, 90, 2445, 315));
+    // Given after construction, the text is laid out once, in the box's own font; a line edit
+    // built with its text first lays it out in the application's font.
+    m_ownText->setText(OwnTextStart.toString());
     setBoxColours(m_ownText);
     m_ownText->setCursorPosition(0);
 
