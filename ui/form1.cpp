@@ -4,6 +4,7 @@
 #include "buildoptions.h"
 #include "catalogue.h"
 #include "clickable.h"
+#include "datewords.h"
 #include "form2.h"
 #include "linkopener.h"
 #include "look.h"
@@ -22,7 +23,6 @@ namespace chisloplet {
 
 namespace {
 
-constexpr QStringView ProgramTitle = u"Числоплёт";
 constexpr QStringView PreviewHeading = u"Окно визуального просмотра результата";
 constexpr QStringView HelpCaption = u"Справка";
 constexpr QStringView TargetPrompt = u"Выбор места выполнения кода";
@@ -82,7 +82,7 @@ Form1::Form1(QDate today, const QLocale &locale, LinkOpener &links)
       m_links(links), m_yearTimer(this)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(ProgramTitle.toString());
+    setWindowTitle(datewords::ProgramTitle.toString());
     setWindowIcon(look::programIcon());
     setFont(look::defaultDialogFont());
     look::setBackground(this, look::systemColour(look::SystemColour::DarkShadow3D));
