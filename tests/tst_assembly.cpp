@@ -1,10 +1,11 @@
 #include "assembly.h"
+#include "workedexample.h"
 
-#include <QFile>
 #include <QTest>
 
 using namespace chisloplet;
 using namespace chisloplet::catalogue;
+using chisloplet::test::workedExampleText;
 
 namespace {
 
@@ -19,14 +20,6 @@ QString joined(const QStringList &lines)
     for (const QString &line : lines)
         all += line + QStringLiteral("\r\n");
     return all;
-}
-
-QString workedExampleText()
-{
-    QFile file(QStringLiteral(TEST_DATA_DIR "/worked-example.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(file.fileName()));
-    return QString::fromUtf8(file.readAll());
 }
 
 } // namespace

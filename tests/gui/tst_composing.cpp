@@ -2,8 +2,8 @@
 #include "guifixture.h"
 
 #include "catalogue.h"
+#include "workedexample.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,14 +14,6 @@ using namespace chisloplet;
 using namespace chisloplet::test;
 
 namespace {
-
-QString workedExampleText()
-{
-    QFile file(QStringLiteral(TEST_DATA_DIR "/worked-example.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(file.fileName()));
-    return QString::fromUtf8(file.readAll());
-}
 
 QPlainTextEdit *codeBox(MainWindowFixture &fixture)
 {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+namespace chisloplet::test {
+
+// The function text of the worked example, byte for byte, CR LF line ends included.
+inline QString workedExampleText()
+{
+    QFile file(QStringLiteral(CHISLOPLET_TEST_DATA_DIR "/worked-example.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace chisloplet::test
