@@ -3,8 +3,8 @@
 // and painted. Both are measured side by side in one run, for the worked example and for a
 // composition of 10,000 pieces; every piece is composed through the window's own widgets.
 #include "assembly.h"
-#include "form1.h"
-#include "form2.h"
+#include "mainwindow.h"
+#include "resultwindow.h"
 #include "linkopener.h"
 #include "picklist.h"
 
@@ -78,7 +78,7 @@ qint64 waitForPaint(const PaintWatch &watch, const QElapsedTimer &timer)
     return timer.nsecsElapsed();
 }
 
-template <typename Widget> Widget *child(const Form1 &window, const char *name)
+template <typename Widget> Widget *child(const MainWindow &window, const char *name)
 {
     auto *widget = window.findChild<Widget *>(QString::fromLatin1(name));
     if (!widget || !widget->isVisible()) {
@@ -88,14 +88,14 @@ template <typename Widget> Widget *child(const Form1 &window, const char *name)
     return widget;
 }
 
-void click(const Form1 &window, const char *name)
+void click(const MainWindow &window, const char *name)
 {
     auto *button = child<QPushButton>(window, name);
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }
 
 // One pick in the drop-down: open it on its arrow, go to the entry with the keys, Enter.
-void pickInDropDown(const Form1 &window, const char *name, int index)
+void pickInDropDown(const MainWindow &window, const char *name, int index)
 {
     auto *list = child<PickList>(window, name);
     QStyleOptionComboBox option;
@@ -116,7 +116,7 @@ void pickInDropDown(const Form1 &window, const char *name, int index)
 }
 
 // One key press in a list's field moves its pick by one entry: exactly one piece.
-void pickNeighbour(const Form1 &window, const char *name)
+void pickNeighbour(const MainWindow &window, const char *name)
 {
     auto *list = child<PickList>(window, name);
     list->setFocus(Qt::TabFocusReason);
@@ -125,7 +125,7 @@ void pickNeighbour(const Form1 &window, const char *name)
 }
 
 // Target "Form1.Caption =", full weekday name, ordinal day, genitive month, year with "Года".
-void composeWorkedExample(Form1 &window)
+void composeWorkedExample(MainWindow &window)
 {
     pickInDropDown(window, "Combo1", 0);
     pickInDropDown(window, "Combo3", 3);
@@ -140,7 +140,7 @@ void composeWorkedExample(Form1 &window)
 // The user empties the preview box now and then: it only grows otherwise, and a line edit lays
 // out its whole text on every change, which would make composing quadratic. The preview does
 // not feed the function text.
-void clearPreview(const Form1 &window)
+void clearPreview(const MainWindow &window)
 {
     auto *preview = child<QLineEdit>(window, "Text1");
     preview->setFocus(Qt::TabFocusReason);
@@ -149,7 +149,7 @@ void clearPreview(const Form1 &window)
 }
 
 // The pieces go round the four style lists and the two insert buttons.
-void composeManyPieces(Form1 &window, int pieces)
+void composeManyPieces(MainWindow &window, int pieces)
 {
     pickInDropDown(window, "Combo1", 0);
     const char *lists[] = {"Combo3", "Combo6", "Combo4", "Combo5"};
@@ -173,10 +173,10 @@ struct Sample
     qsizetype characters;
 };
 
-Sample measureOnce(const std::function<void(Form1 &)> &compose)
+Sample measureOnce(const std::function<void(MainWindow &)> &compose)
 {
     NoLinks links;
-    Form1 window(QDate(2005, 11, 20), QLocale(QLocale::Russian, QLocale::Russia), links);
+    MainWindow window(QDate(2005, 11, 20), QLocale(QLocale::Russian, QLocale::Russia), links);
     window.show();
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window))
@@ -219,7 +219,7 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-void report(const char *name, const std::function<void(Form1 &)> &compose, int repetitions)
+void report(const char *name, const std::function<void(MainWindow &)> &compose, int repetitions)
 {
     std::vector<double> generate;
     std::vector<double> bare;
@@ -247,6 +247,6 @@ int main(int argc, char *argv[])
                 "|---|---:|---:|---:|---:|---:|\n");
     report("worked example", composeWorkedExample, 15);
     report(
-        "10,000 pieces", [](Form1 &window) { composeManyPieces(window, 10000); }, 3);
+        "10,000 pieces", [](MainWindow &window) { composeManyPieces(window, 10000); }, 3);
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "mainwindow.h"
 #include "linkopener.h"
 
 #include <QApplication>
@@ -51,8 +51,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.chisloplet.Chisloplet"));
 
     chisloplet::DesktopLinkOpener links;
-    chisloplet::Form1 mainWindow(QDate::currentDate(), QLocale::system(), links);
-    QObject::connect(&mainWindow, &chisloplet::Form1::programEnded, &app,
+    chisloplet::MainWindow mainWindow(QDate::currentDate(), QLocale::system(), links);
+    QObject::connect(&mainWindow, &chisloplet::MainWindow::programEnded, &app,
                      [] { QCoreApplication::exit(0); });
     mainWindow.show();
     return QApplication::exec();

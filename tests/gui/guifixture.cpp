@@ -23,7 +23,7 @@ QLocale pinnedLocale()
 }
 
 MainWindowFixture::MainWindowFixture()
-    : m_window(std::make_unique<Form1>(pinnedDate(), pinnedLocale(), m_links))
+    : m_window(std::make_unique<MainWindow>(pinnedDate(), pinnedLocale(), m_links))
 {
     m_window->show();
     // Without a window manager (Xvfb) nothing else activates a new window.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "form1.h"
-#include "form2.h"
+#include "mainwindow.h"
+#include "resultwindow.h"
 #include "linkopener.h"
 #include "picklist.h"
 
@@ -39,7 +39,7 @@ public:
     MainWindowFixture();
     ~MainWindowFixture();
 
-    Form1 &window() { return *m_window; }
+    MainWindow &window() { return *m_window; }
     RecordingLinkOpener &links() { return m_links; }
 
     // A widget of the main window (or, once generated, of the result window) by its name.
@@ -59,7 +59,7 @@ public:
 
 private:
     RecordingLinkOpener m_links;
-    std::unique_ptr<Form1> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 template <typename Widget> Widget *MainWindowFixture::find(const char *name) const
@@ -69,7 +69,7 @@ template <typename Widget> Widget *MainWindowFixture::find(const char *name) con
         return qobject_cast<Widget *>(m_window.get());
     if (Widget *widget = m_window->findChild<Widget *>(objectName))
         return widget;
-    if (Form2 *result = m_window->resultWindow()) {
+    if (ResultWindow *result = m_window->resultWindow()) {
         if (result->objectName() == objectName)
             return qobject_cast<Widget *>(result);
         return result->findChild<Widget *>(objectName);

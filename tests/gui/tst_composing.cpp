@@ -17,7 +17,7 @@ namespace {
 
 QPlainTextEdit *codeBox(MainWindowFixture &fixture)
 {
-    Form2 *result = fixture.window().resultWindow();
+    ResultWindow *result = fixture.window().resultWindow();
     return result ? result->findChild<QPlainTextEdit *>(QStringLiteral("Text1")) : nullptr;
 }
 
@@ -112,7 +112,7 @@ void TestComposing::roadOfOneComposition()
              catalogue::StatementFragments[catalogue::AssignGod]);
 
     QVERIFY(fixture.click("Command4"));
-    Form2 *result = fixture.window().resultWindow();
+    ResultWindow *result = fixture.window().resultWindow();
     QVERIFY(result);
     QVERIFY(QTest::qWaitForWindowExposed(result));
     QVERIFY(!fixture.window().isVisible());

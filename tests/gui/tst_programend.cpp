@@ -19,7 +19,7 @@ private Q_SLOTS:
 void TestProgramEnd::closingMainWindowEnds()
 {
     MainWindowFixture fixture;
-    QSignalSpy ended(&fixture.window(), &Form1::programEnded);
+    QSignalSpy ended(&fixture.window(), &MainWindow::programEnded);
     QVERIFY(fixture.window().close());
     QCOMPARE(ended.size(), 1);
 }
@@ -30,7 +30,7 @@ void TestProgramEnd::closingMainWindowWithinHalfSecondOfYearPick()
     QVERIFY(fixture.pickInView("Combo1", 0));
     QVERIFY(fixture.pickInView("Combo5", 0));
     QVERIFY(fixture.window().composition().yearStatementPending());
-    QSignalSpy ended(&fixture.window(), &Form1::programEnded);
+    QSignalSpy ended(&fixture.window(), &MainWindow::programEnded);
     const qsizetype lines = fixture.window().composition().statementLines().size();
     QVERIFY(fixture.window().close());
     QCOMPARE(ended.size(), 1);
@@ -46,10 +46,10 @@ void TestProgramEnd::closingResultWindowEnds()
     QVERIFY(fixture.pickInView("Combo1", 0));
     QVERIFY(fixture.pickInView("Combo5", 0));
     QVERIFY(fixture.click("Command4"));
-    Form2 *result = fixture.window().resultWindow();
+    ResultWindow *result = fixture.window().resultWindow();
     QVERIFY(result);
     QVERIFY(QTest::qWaitForWindowExposed(result));
-    QSignalSpy ended(&fixture.window(), &Form1::programEnded);
+    QSignalSpy ended(&fixture.window(), &MainWindow::programEnded);
     QVERIFY(result->close());
     QCOMPARE(ended.size(), 1);
     QTest::qWait(700);

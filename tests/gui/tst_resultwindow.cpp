@@ -1,5 +1,5 @@
 // The result window on its own: layout, code box, help overlay, closing.
-#include "form2.h"
+#include "resultwindow.h"
 #include "look.h"
 
 #include <QAction>
@@ -40,7 +40,7 @@ struct ShownResult
             bar, Qt::LeftButton, {},
             bar->actionGeometry(window.findChild<QAction *>(QStringLiteral("meny"))).center());
     }
-    Form2 window;
+    ResultWindow window;
 };
 
 } // namespace
@@ -60,7 +60,7 @@ private Q_SLOTS:
 void TestResultWindow::titleFrameAndLayout()
 {
     ShownResult result;
-    Form2 &window = result.window;
+    ResultWindow &window = result.window;
     QCOMPARE(window.windowTitle(),
              QStringLiteral("Скопруйте содержание и вставте в в свободное место вашего кода"));
     QCOMPARE(window.windowTitle().size(), 62);
@@ -152,7 +152,7 @@ void TestResultWindow::helpOverlay()
 void TestResultWindow::closingReportsTheEnd()
 {
     ShownResult result;
-    QSignalSpy closed(&result.window, &Form2::closed);
+    QSignalSpy closed(&result.window, &ResultWindow::closed);
     QVERIFY(result.window.close());
     QCOMPARE(closed.size(), 1);
 }

@@ -7,7 +7,7 @@
 
 #include "assembly.h"
 #include "compositionwatcher.h"
-#include "form2.h"
+#include "resultwindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -295,7 +295,7 @@ void TestSoak::randomEventsThenGenerate()
           static_cast<long long>(state.statementLines().size()),
           static_cast<long long>(state.arrayLines().size()),
           static_cast<long long>(state.previewText().size()));
-    Form2 *result = fixture.window().resultWindow();
+    ResultWindow *result = fixture.window().resultWindow();
     QVERIFY(result);
     QVERIFY(QTest::qWaitForWindowExposed(result));
     QVERIFY(!fixture.window().isVisible());

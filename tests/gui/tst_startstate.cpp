@@ -253,7 +253,7 @@ void TestStartState::colours()
 void TestStartState::windowFrame()
 {
     MainWindowFixture fixture;
-    Form1 &window = fixture.window();
+    MainWindow &window = fixture.window();
     QCOMPARE(window.size(), QSize(732, 192));
     QCOMPARE(window.minimumSize(), window.maximumSize());
     const Qt::WindowFlags flags = window.windowFlags();

@@ -1,4 +1,4 @@
-#include "form2.h"
+#include "resultwindow.h"
 
 #include "clickable.h"
 #include "look.h"
@@ -39,7 +39,7 @@ QMimeData *CodeBox::createMimeDataFromSelection() const
     return data;
 }
 
-Form2::Form2()
+ResultWindow::ResultWindow()
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
@@ -51,7 +51,7 @@ Form2::Form2()
 
     m_helpItem = menuBar()->addAction(HelpItemCaption.toString());
     m_helpItem->setObjectName(QStringLiteral("meny"));
-    connect(m_helpItem, &QAction::triggered, this, &Form2::showHelp);
+    connect(m_helpItem, &QAction::triggered, this, &ResultWindow::showHelp);
 
     auto *client = new QWidget(this);
     setBackground(client, systemColour(SystemColour::WindowText));
@@ -82,31 +82,31 @@ Form2::Form2()
     m_helpText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackground(m_helpText, LightGrey);
     setTextColour(m_helpText, systemColour(SystemColour::ButtonText));
-    connect(m_helpText, &ClickLabel::clicked, this, &Form2::hideHelp);
+    connect(m_helpText, &ClickLabel::clicked, this, &ResultWindow::hideHelp);
 
     // The menu bar sits above the client area, which keeps its own size.
     setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
     m_codeBox->setFocus();
 }
 
-void Form2::setCode(const QString &functionText)
+void ResultWindow::setCode(const QString &functionText)
 {
     m_codeBox->setPlainText(functionText);
 }
 
-void Form2::closeEvent(QCloseEvent *event)
+void ResultWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
     Q_EMIT closed();
 }
 
-void Form2::showHelp()
+void ResultWindow::showHelp()
 {
     m_helpPanel->show();
     m_helpPanel->raise();
 }
 
-void Form2::hideHelp()
+void ResultWindow::hideHelp()
 {
     m_helpPanel->hide();
 }

@@ -17,24 +17,24 @@ namespace chisloplet {
 
 class ClickLabel;
 class ClickPanel;
-class Form2;
+class ResultWindow;
 class LinkOpener;
 class PickList;
 
 // The main window: the preview, the target list, the piece-chooser panel, the Add and Generate
 // buttons and the help overlay. Each event calls one operation of the composition; the window
 // carries out what the operation asks it to show or hide.
-class Form1 : public QWidget
+class MainWindow : public QWidget // Form1
 {
     Q_OBJECT
 public:
     // The program passes the clock's date and the system locale; tests pin both.
-    Form1(QDate today, const QLocale &locale, LinkOpener &links);
-    ~Form1() override;
+    MainWindow(QDate today, const QLocale &locale, LinkOpener &links);
+    ~MainWindow() override;
 
     const CompositionState &composition() const { return m_state; }
     // Exists once Generate has run.
-    Form2 *resultWindow() const { return m_result.get(); }
+    ResultWindow *resultWindow() const { return m_result.get(); }
 
 Q_SIGNALS:
     // Either window was closed: the program ends now.
@@ -62,7 +62,7 @@ private:
     CompositionState m_state;
     LinkOpener &m_links;
     QTimer m_yearTimer; // Timer1
-    std::unique_ptr<Form2> m_result;
+    std::unique_ptr<ResultWindow> m_result;
 
     QLabel *m_previewHeading = nullptr;      // Label10
     QPushButton *m_helpButton = nullptr;     // Command5

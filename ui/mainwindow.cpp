@@ -1,11 +1,11 @@
-#include "form1.h"
+#include "mainwindow.h"
 
 #include "assembly.h"
 #include "buildoptions.h"
 #include "catalogue.h"
 #include "clickable.h"
 #include "datewords.h"
-#include "form2.h"
+#include "resultwindow.h"
 #include "linkopener.h"
 #include "look.h"
 #include "picklist.h"
@@ -76,7 +76,7 @@ QStringList targetChoices()
 
 } // namespace
 
-Form1::Form1(QDate today, const QLocale &locale, LinkOpener &links)
+MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
     : QWidget(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_links(links), m_yearTimer(this)
@@ -99,9 +99,9 @@ Form1::Form1(QDate today, const QLocale &locale, LinkOpener &links)
     m_preview->setFocus();
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::createWidgets()
+void MainWindow::createWidgets()
 {
     using namespace look;
     m_previewHeading =
@@ -146,7 +146,7 @@ void Form1::createWidgets()
     createHelpOverlay();
 }
 
-void Form1::createPanel()
+void MainWindow::createPanel()
 {
     using namespace look;
     m_panel = place<QWidget>(this, u"Frame4", twips(3570, 870, 7365, 1335));
@@ -184,7 +184,7 @@ void Form1::createPanel()
                                       DateInsertCaption.toString());
 }
 
-void Form1::createHelpOverlay()
+void MainWindow::createHelpOverlay()
 {
     using namespace look;
     m_help = place<ClickPanel>(this, u"Frame9", twips(-30, 300, 10995, 2595));
@@ -221,7 +221,7 @@ void Form1::createHelpOverlay()
     m_help->raise();
 }
 
-void Form1::setFocusOrder()
+void MainWindow::setFocusOrder()
 {
     QWidget *const order[] = {m_preview,       m_targets,    m_addButton,  m_weekdayStyles,
                               m_monthStyles,   m_yearStyles, m_dayStyles,  m_ownText,
@@ -231,7 +231,7 @@ void Form1::setFocusOrder()
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void Form1::connectEvents()
+void MainWindow::connectEvents()
 {
     connect(m_targets, &PickList::picked, this,
             [this](int, const QString &text) { carryOut(m_state.chooseTarget(text)); });
@@ -252,20 +252,20 @@ void Form1::connectEvents()
     connect(m_dateInsert, &QPushButton::clicked, this,
             [this] { carryOut(m_state.insertDate(m_date->text())); });
     connect(m_addButton, &QPushButton::clicked, this, [this] { carryOut(m_state.addNext()); });
-    connect(m_generateButton, &QPushButton::clicked, this, &Form1::generate);
+    connect(m_generateButton, &QPushButton::clicked, this, &MainWindow::generate);
     connect(&m_yearTimer, &QTimer::timeout, this,
             [this] { carryOut(m_state.deliverYearStatement()); });
     connect(m_preview, &QLineEdit::textEdited, this,
             [this](const QString &text) { m_state.editPreview(text); });
 
-    connect(m_helpButton, &QPushButton::clicked, this, &Form1::showHelp);
-    connect(m_help, &ClickPanel::clicked, this, &Form1::hideHelp);
-    connect(m_helpText, &ClickLabel::clicked, this, &Form1::hideHelp);
-    connect(m_homepage, &ClickLabel::clicked, this, &Form1::openHomepage);
-    connect(m_email, &ClickLabel::clicked, this, &Form1::openEmail);
+    connect(m_helpButton, &QPushButton::clicked, this, &MainWindow::showHelp);
+    connect(m_help, &ClickPanel::clicked, this, &MainWindow::hideHelp);
+    connect(m_helpText, &ClickLabel::clicked, this, &MainWindow::hideHelp);
+    connect(m_homepage, &ClickLabel::clicked, this, &MainWindow::openHomepage);
+    connect(m_email, &ClickLabel::clicked, this, &MainWindow::openEmail);
 }
 
-void Form1::fillFromToday(QDate today, const QLocale &locale)
+void MainWindow::fillFromToday(QDate today, const QLocale &locale)
 {
     const TodayTexts texts = prepareToday(today, locale);
     m_weekdayStyles->fill(texts.weekdayStyles.entries, texts.weekdayStyles.placeholder);
@@ -276,7 +276,7 @@ void Form1::fillFromToday(QDate today, const QLocale &locale)
     setWindowTitle(texts.startupCaption);
 }
 
-void Form1::carryOut(Requests requests)
+void MainWindow::carryOut(Requests requests)
 {
     if (requests & Request::HidePanel)
         m_panel->hide();
@@ -296,25 +296,25 @@ void Form1::carryOut(Requests requests)
         m_preview->setText(m_state.previewText());
 }
 
-void Form1::generate()
+void MainWindow::generate()
 {
     if (m_result)
         return;
     const GeneratedFunction generated = generateFunction(m_state);
     carryOut(generated.requests);
-    m_result = std::make_unique<Form2>();
-    connect(m_result.get(), &Form2::closed, this, &Form1::endProgram);
+    m_result = std::make_unique<ResultWindow>();
+    connect(m_result.get(), &ResultWindow::closed, this, &MainWindow::endProgram);
     m_result->setCode(generated.text);
     m_result->show();
     hide();
 }
 
-void Form1::openHomepage()
+void MainWindow::openHomepage()
 {
     m_links.open(QUrl(m_homepage->text()));
 }
 
-void Form1::openEmail()
+void MainWindow::openEmail()
 {
     QUrl target;
     target.setScheme(QStringLiteral("mailto"));
@@ -325,23 +325,23 @@ void Form1::openEmail()
     m_links.open(target);
 }
 
-void Form1::showHelp()
+void MainWindow::showHelp()
 {
     m_help->show();
 }
 
-void Form1::hideHelp()
+void MainWindow::hideHelp()
 {
     m_help->hide();
 }
 
-void Form1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
     endProgram();
 }
 
-void Form1::endProgram()
+void MainWindow::endProgram()
 {
     // A year statement still counting must not tick after the end.
     m_yearTimer.stop();

@@ -22,11 +22,11 @@ protected:
 };
 
 // The result window: the generated function in a code box, ready to be copied.
-class Form2 : public QMainWindow
+class ResultWindow : public QMainWindow // Form2
 {
     Q_OBJECT
 public:
-    Form2();
+    ResultWindow();
 
     // The text becomes the whole content of the code box.
     void setCode(const QString &functionText);
