@@ -3,10 +3,10 @@
 // and painted. Both are measured side by side in one run, for the worked example and for a
 // composition of 10,000 pieces; every piece is composed through the window's own widgets.
 #include "assembly.h"
-#include "mainwindow.h"
-#include "resultwindow.h"
 #include "linkopener.h"
+#include "mainwindow.h"
 #include "picklist.h"
+#include "resultwindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

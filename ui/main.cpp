@@ -1,5 +1,5 @@
-#include "mainwindow.h"
 #include "linkopener.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QList>

@@ -5,10 +5,10 @@
 #include "catalogue.h"
 #include "clickable.h"
 #include "datewords.h"
-#include "resultwindow.h"
 #include "linkopener.h"
 #include "look.h"
 #include "picklist.h"
+#include "resultwindow.h"
 #include "today.h"
 
 #include <QCloseEvent>

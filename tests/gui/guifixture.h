@@ -1,9 +1,9 @@
 #pragma once
 
-#include "mainwindow.h"
-#include "resultwindow.h"
 #include "linkopener.h"
+#include "mainwindow.h"
 #include "picklist.h"
+#include "resultwindow.h"
 
 #include <QDate>
 #include <QList>

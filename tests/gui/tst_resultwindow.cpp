@@ -1,6 +1,6 @@
 // The result window on its own: layout, code box, help overlay, closing.
-#include "resultwindow.h"
 #include "look.h"
+#include "resultwindow.h"
 
 #include <QAction>
 #include <QApplication>
