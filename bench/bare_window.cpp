@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT
+
 // The toolkit's floor: one empty window of the main window's client size, nothing else.
 #include <QApplication>
 #include <QWidget>

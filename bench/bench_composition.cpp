@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT
+
 // Cost of each composition operation and of the assembly as the composition grows from 10 to
 // 100,000 pieces. Prints a Markdown table of nanoseconds per piece; a flat row is a linear total.
 #include "assembly.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT
+
 // Generate, from the click on the button to the result window shown and painted, against the
 // toolkit's floor for the same text: a bare plain-text window of the same size and font, shown
 // and painted. Both are measured side by side in one run, for the worked example and for a

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Chisloplet authors
+# SPDX-License-Identifier: MIT
 # Builds the optimised program and the benchmarks, runs them all and prints Markdown tables.
 # Usage: bench/run.sh [ROUNDS]   (start-up rounds per program, default 31)
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT
+
 // Compiled into the start-up benchmark's programs only. When the first top-level window has
 // been shown and painted, prints the monotonic clock in nanoseconds ("first-paint <ns>") and
 // ends the process at once. It hooks in as a start-up function of the application object, so

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT
+
 // Runs two programs built with the first-paint probe, interleaved, and compares the time from
 // process start to the first painted window and the peak resident memory up to that moment.
 // Usage: startup_runner ROUNDS NAME=PROGRAM NAME=PROGRAM [NAME=PROGRAM...]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT
+
 // The toolkit's floor once any text is drawn: the bare window with one label, which makes the
 // toolkit load its fonts.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT-0
+
 #include "catalogue.h"
 
 namespace chisloplet::catalogue {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT
+
 // Decodes its input into a run of composition operations, in any order and with any texts and
 // indexes, and checks after every step the rules the composition and the function text keep.
 //

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Chisloplet authors
+# SPDX-License-Identifier: MIT
 # Installs a build into a temporary tree laid out as the Debian package is (prefix /usr) and
 # checks what landed there: the program, the desktop entry, the icons and the AppStream metadata,
 # each validated and each pointing at the others.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Chisloplet authors
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages a task needs, only when some are missing.
 # Usage: scripts/deps.sh build|test|screenshots|package
 set -euo pipefail

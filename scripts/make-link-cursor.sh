@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Chisloplet authors
+# SPDX-License-Identifier: MIT
 # Draws the link cursor, a 32 x 32 hand with the index finger up, into resources/.
 # The hot spot is the fingertip at (11, 1); ui/look.cpp uses the same point.
 # Needs ImageMagick's convert; the PNG is committed, so building does not.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Chisloplet authors
+# SPDX-License-Identifier: MIT
 # Renders the program's icon to the PNG sizes that desktops look for, and packs the Windows
 # (.ico) and macOS (.icns) icons from them.
 # A developer tool: run it after editing resources/chisloplet.svg and commit what it writes.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Chisloplet authors
+# SPDX-License-Identifier: MIT
 # Makes the README's screenshots in docs/screenshots/ under Xvfb, with a window manager so the
 # pictures show the window frames and titles. Installs missing Debian packages first.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Chisloplet authors
+# SPDX-License-Identifier: MIT
 # Builds everything and runs every test, headless. Installs missing Debian packages first.
 set -euo pipefail
 cd "$(dirname "$0")/.."

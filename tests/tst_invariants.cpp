@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT
+
 // The rule checks that the fuzz target and the soak test rely on must see a broken rule.
 #include "assembly.h"
 #include "catalogue.h"

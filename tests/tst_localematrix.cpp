@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT
+
 // Today's texts under many locales and on the calendar's awkward days: the locale may change the
 // date box, the weekday count and the locale's own names, and nothing else.
 #include "today.h"

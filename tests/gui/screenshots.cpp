@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT
+
 // Puts the windows into the states the README shows and saves each, frame and title included.
 // Run by scripts/screenshots.sh under Xvfb with a window manager.
 #include "guifixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT
+
 // Composing through the main window's widgets and generating the function.
 #include "guifixture.h"
 

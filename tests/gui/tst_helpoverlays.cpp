@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT
+
 // The main window's help overlay: what shows and hides it, what it covers, and its links.
 #include "guifixture.h"
 

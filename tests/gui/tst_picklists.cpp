@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT
+
 // The five lists: what picks an entry, and that typing in their text fields never does.
 #include "guifixture.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT
+
 // Closing either window ends the program, and nothing runs after it.
 #include "guifixture.h"
 

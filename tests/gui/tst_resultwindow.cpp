@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT
+
 // The result window on its own: layout, code box, help overlay, closing.
 #include "look.h"
 #include "resultwindow.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT
+
 // Tens of thousands of random user events on the real main window, seeded so that every run
 // is the same: picks (arrow keys in a list's field, the mouse in its drop-down), clicks
 // anywhere, typing, Enter in the lists' fields, the help overlay and the year timer, then

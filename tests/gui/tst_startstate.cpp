@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT
+
 // The main window as it first shows: title, texts, layout, looks, focus.
 #include "guifixture.h"
 
