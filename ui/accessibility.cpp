@@ -63,6 +63,12 @@ void registerAccessibility()
     Q_UNUSED(registered);
 }
 
+void renewAccessible(QObject *object)
+{
+    QAccessible::deleteAccessibleInterface(
+        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(object)));
+}
+
 QString oneLine(const QString &text)
 {
     static const QRegularExpression lineBreaks(QStringLiteral("\\s*[\\r\\n]+\\s*"));

@@ -3,6 +3,7 @@
 
 #pragma once
 
+class QObject;
 class QString;
 
 namespace chisloplet {
@@ -11,6 +12,10 @@ namespace chisloplet {
 // window, and a widget with clicks (a link, a help text, a help overlay) offers a press action.
 // Called by each window before it creates its widgets; registers once.
 void registerAccessibility();
+
+// What screen readers are told about a widget is made once and kept, as early as the widget's
+// construction; after the widget has become one of the program's own kinds, it is made anew.
+void renewAccessible(QObject *object);
 
 // A text as one line for a screen reader: its line breaks become spaces.
 QString oneLine(const QString &text);

@@ -3,6 +3,8 @@
 
 #include "clickable.h"
 
+#include "accessibility.h"
+
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -55,10 +57,7 @@ Clicks *Clicks::on(QWidget *widget, QAccessible::Role role)
     if (Clicks *existing = of(widget))
         return existing;
     auto *clicks = new Clicks(widget, role);
-    // A screen reader that already asked about the widget gets it anew, with its press action.
-    if (QAccessible::isActive())
-        QAccessible::deleteAccessibleInterface(
-            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
+    renewAccessible(widget);
     return clicks;
 }
 

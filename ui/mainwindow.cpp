@@ -97,6 +97,7 @@ MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
       m_links(links), m_yearTimer(this)
 {
     registerAccessibility();
+    renewAccessible(this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(datewords::ProgramTitle.toString());
     setWindowIcon(look::programIcon());
@@ -332,7 +333,10 @@ void MainWindow::setAccessibleNames()
         {m_yearStyles, YearStylesName},
     };
     for (const auto &[list, name] : lists) {
+        // Screen readers on some desktops read a list's entry as its name and say its purpose
+        // from the description.
         list->setAccessibleName(name.toString());
+        list->setAccessibleDescription(name.toString());
         list->lineEdit()->setAccessibleName(name.toString());
     }
     m_ownText->setAccessibleName(OwnTextName.toString());
