@@ -58,7 +58,11 @@ inline constexpr std::array<QStringView, 7> StatementFragments = {
     u"End Function",
 };
 
-// Entry k of an expression table belongs to entry k of its style list.
+// Entry k of an expression table belongs to entry k of its style list. The month and day
+// styles differ in more than their expressions, so their entries have names.
+enum class MonthStyle : int { Number = 0, Name = 1, Genitive = 2 };
+enum class DayStyle : int { Number = 0, Ordinal = 1 };
+
 inline constexpr std::array<QStringView, 5> WeekdayExpressions = {
     uR"~("  "+CisloDniaNedeli)~",
     uR"~("  "+CisloDniaNedeli + "  " + "день")~",

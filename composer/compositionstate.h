@@ -68,10 +68,11 @@ public:
 private:
     QString takeDeclaration(catalogue::Declaration entry);
     QString takeStatement(catalogue::Statement entry);
+    LineList takeDayArray();
     void appendPiece(const QString &entryText);
     void appendExpression(QStringView expression);
-    template <typename LateSteps> Requests finishFragment(LateSteps lateSteps);
     Requests finishFragment();
+    Requests requestYearStatement();
 
     QString m_previewText;
     QString m_outputStatement;
