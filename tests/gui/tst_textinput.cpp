@@ -3,7 +3,7 @@
 
 // Text that comes into the text boxes of both windows from the clipboard, the selection or a
 // drop: when there is nothing to take, nothing is pasted, the window stays and the text is kept.
-#include "guifixture.h"
+#include "windowdriver.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,7 +16,7 @@
 #include <functional>
 
 using namespace chisloplet;
-using namespace chisloplet::test;
+using namespace chisloplet::driver;
 
 namespace {
 
@@ -30,9 +30,9 @@ struct TextInput
     std::function<QString()> text;
 };
 
-TextInput mainWindowInput(MainWindowFixture &fixture, const char *name)
+TextInput mainWindowInput(WindowDriver &driver, const char *name)
 {
-    QWidget *widget = fixture.find(name);
+    QWidget *widget = driver.find(name);
     QLineEdit *edit = qobject_cast<QLineEdit *>(widget);
     if (PickList *list = qobject_cast<PickList *>(widget))
         edit = list->lineEdit();
@@ -41,10 +41,9 @@ TextInput mainWindowInput(MainWindowFixture &fixture, const char *name)
     return {edit, edit, [edit] { return edit->text(); }};
 }
 
-TextInput codeBoxInput(MainWindowFixture &fixture)
+TextInput codeBoxInput(WindowDriver &driver)
 {
-    auto *box =
-        fixture.window().resultWindow()->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+    QPlainTextEdit *box = driver.codeBox();
     if (!box)
         return {};
     return {box, box->viewport(), [box] { return box->toPlainText(); }};
@@ -152,20 +151,20 @@ void TestTextInput::nothingToPasteChangesNothing()
     QFETCH(QByteArray, box);
     QFETCH(Gesture, gesture);
     QFETCH(Emptiness, emptiness);
-    MainWindowFixture fixture;
+    WindowDriver driver;
     const bool codeBox = box == "code box";
     if (codeBox) {
-        QVERIFY(fixture.composeWorkedExample());
-        QVERIFY(fixture.click("Command4"));
+        QVERIFY(driver.composeWorkedExample());
+        QVERIFY(driver.generate());
     } else {
         // Opens the piece-chooser panel, where most of the boxes are.
-        QVERIFY(fixture.pickInView("Combo1", 0));
+        QVERIFY(driver.pickInView("Combo1", 0));
         // The preview box starts empty: give it a text to keep.
         if (box == "Text1")
-            QVERIFY(fixture.typeInto("Text1", QStringLiteral("Сегодня")));
+            QVERIFY(driver.typeInto("Text1", QStringLiteral("Сегодня")));
     }
     const TextInput input =
-        codeBox ? codeBoxInput(fixture) : mainWindowInput(fixture, box.constData());
+        codeBox ? codeBoxInput(driver) : mainWindowInput(driver, box.constData());
     QVERIFY(input.keys);
     QVERIFY(input.mouse->isVisible());
     QWidget *window = input.keys->window();
@@ -185,10 +184,10 @@ void TestTextInput::nothingToPasteChangesNothing()
 
 void TestTextInput::codeBoxStillPastesText()
 {
-    MainWindowFixture fixture;
-    QVERIFY(fixture.composeWorkedExample());
-    QVERIFY(fixture.click("Command4"));
-    const TextInput input = codeBoxInput(fixture);
+    WindowDriver driver;
+    QVERIFY(driver.composeWorkedExample());
+    QVERIFY(driver.generate());
+    const TextInput input = codeBoxInput(driver);
     QVERIFY(input.keys);
     const QString before = input.text();
 
