@@ -9,8 +9,9 @@
 
 #include <array>
 
-// Every fixed text of the generated Visual Basic function. The texts never change at run time;
-// the consumable ones are copied into the composition's slots, which are what gets emptied.
+// Every fixed text of the generated Visual Basic function. The texts never change at run time:
+// they are constexpr, so the compiler guarantees it and no rule check needs to watch them. The
+// consumable ones are copied into the composition's slots, which are what gets emptied.
 namespace chisloplet::catalogue {
 
 // Declaration fragments are numbered 0 to 9 with no entry 5 or 8; those two stay empty.
