@@ -94,6 +94,14 @@ Requests CompositionState::requestYearStatement()
     return Request::StartYearCount;
 }
 
+QStringList CompositionState::targetChoices()
+{
+    QStringList choices;
+    for (QStringView choice : TargetChoices)
+        choices.append(choice.toString());
+    return choices;
+}
+
 Requests CompositionState::chooseTarget(const QString &targetText)
 {
     m_outputStatement = targetText;

@@ -8,6 +8,7 @@
 
 #include <QFlags>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -33,6 +34,9 @@ class CompositionState
 {
 public:
     CompositionState();
+
+    // The entries of the target list, in order: what chooseTarget is given.
+    static QStringList targetChoices();
 
     Requests chooseTarget(const QString &targetText);
     Requests addNext();
