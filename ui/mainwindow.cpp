@@ -6,10 +6,9 @@
 #include "accessibility.h"
 #include "assembly.h"
 #include "buildoptions.h"
-#include "catalogue.h"
 #include "clickable.h"
-#include "datewords.h"
 #include "focusring.h"
+#include "helplinks.h"
 #include "linkopener.h"
 #include "look.h"
 #include "picklist.h"
@@ -22,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QUrlQuery>
 
 #include <algorithm>
 #include <iterator>
@@ -48,7 +46,6 @@ constexpr QStringView HelpText =
     u"Выберите из набора те сочетания, которые вас устраивают,\r\n"
     u"в поле своего текста можете вписать что вам нужно, например \\Сегодня или Ранним утром\\\r\n"
     u" вообщем что хотите и не забывайте это всего лишь,  шуточный генератор .";
-constexpr QStringView EmailSubject = u"Письмо_из_программы";
 
 // What screen readers call the controls whose captions do not say it.
 constexpr QStringView CoveredName = u"Составление";
@@ -81,14 +78,6 @@ void sizeToText(QLabel *label)
     label->resize(label->sizeHint());
 }
 
-QStringList targetChoices()
-{
-    QStringList choices;
-    for (QStringView choice : catalogue::TargetChoices)
-        choices.append(choice.toString());
-    return choices;
-}
-
 } // namespace
 
 MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
@@ -99,7 +88,6 @@ MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
     registerAccessibility();
     renewAccessible(this);
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(datewords::ProgramTitle.toString());
     setWindowIcon(look::programIcon());
     setFont(look::defaultDialogFont());
     look::setBackground(this, look::systemColour(look::SystemColour::DarkShadow3D));
@@ -148,7 +136,7 @@ void MainWindow::createWidgets()
 
     m_targets = place<PickList>(m_covered, u"Combo1", twips(90, 930, 3375, 315));
     setBoxColours(m_targets);
-    m_targets->fill(targetChoices(), TargetPrompt.toString());
+    m_targets->fill(CompositionState::targetChoices(), TargetPrompt.toString());
 
     m_addButton = place<QPushButton>(m_covered, u"Command1", twips(450, 1320, 2145, 675),
                                      AddCaption.toString());
@@ -403,18 +391,12 @@ void MainWindow::generate()
 
 void MainWindow::openHomepage()
 {
-    m_links.open(QUrl(m_homepage->text()));
+    m_links.open(helplinks::homepageTarget(m_homepage->text()));
 }
 
 void MainWindow::openEmail()
 {
-    QUrl target;
-    target.setScheme(QStringLiteral("mailto"));
-    target.setPath(m_email->text());
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("Subject"), EmailSubject.toString());
-    target.setQuery(query);
-    m_links.open(target);
+    m_links.open(helplinks::emailTarget(m_email->text()));
 }
 
 void MainWindow::showHelp()

@@ -211,10 +211,10 @@ void TestComposing::generateWithinHalfSecondOfYearPick()
     QVERIFY(lines.indexOf(god) >
             lines.indexOf(QStringLiteral("MyDate = Date 'Date год(вид - 20.11.2005)")));
 
-    // Nothing arrives later: the count was stopped with the delivery.
-    const qsizetype statementLines = driver.window().composition().statementLines().size();
-    QTest::qWait(700);
-    QCOMPARE(driver.window().composition().statementLines().size(), statementLines);
+    // Nothing arrives later: the count was stopped with the delivery, and nothing is left
+    // for it to deliver.
+    QVERIFY(!timer->isActive());
+    QVERIFY(!driver.window().composition().yearStatementPending());
     QVERIFY(!driver.window().isVisible());
 }
 

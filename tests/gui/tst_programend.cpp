@@ -33,12 +33,13 @@ void TestProgramEnd::closingMainWindowWithinHalfSecondOfYearPick()
     QVERIFY(driver.pickInView("Combo1", 0));
     QVERIFY(driver.pickInView("Combo5", 0));
     QVERIFY(driver.window().composition().yearStatementPending());
+    QVERIFY(driver.yearTimer()->isActive());
     QSignalSpy ended(&driver.window(), &MainWindow::programEnded);
     const qsizetype lines = driver.window().composition().statementLines().size();
     QVERIFY(driver.window().close());
     QCOMPARE(ended.size(), 1);
-    // The pending tick never comes.
-    QTest::qWait(700);
+    // The pending tick never comes: the count stopped with the end.
+    QVERIFY(!driver.yearTimer()->isActive());
     QCOMPARE(driver.window().composition().statementLines().size(), lines);
     QVERIFY(driver.window().composition().yearStatementPending());
 }
@@ -54,7 +55,6 @@ void TestProgramEnd::closingResultWindowEnds()
     QSignalSpy ended(&driver.window(), &MainWindow::programEnded);
     QVERIFY(result->close());
     QCOMPARE(ended.size(), 1);
-    QTest::qWait(700);
     QVERIFY(!driver.window().isVisible()); // never shown again
     QVERIFY(!driver.yearTimer()->isActive());
 }

@@ -9,7 +9,7 @@
 #include "windowdriver.h"
 
 #include "assembly.h"
-#include "compositionwatcher.h"
+#include "compositionrules.h"
 #include "resultwindow.h"
 
 #include <QApplication>
@@ -22,8 +22,8 @@
 
 using namespace chisloplet;
 using namespace chisloplet::driver;
-using chisloplet::invariants::CompositionWatcher;
-using chisloplet::invariants::Step;
+using chisloplet::compositionrules::CompositionRules;
+using chisloplet::compositionrules::Step;
 
 namespace {
 
@@ -41,7 +41,7 @@ const QString Typeable = QStringLiteral("aZ Жжё\"'  0129.,+-()&_=");
 class Soak
 {
 public:
-    explicit Soak(quint32 seed) : m_random(seed), m_watcher(m_driver.window().composition())
+    explicit Soak(quint32 seed) : m_random(seed), m_rules(m_driver.window().composition())
     {
         for (const char *name : Lists)
             m_entries.append(m_driver.entries(name));
@@ -210,7 +210,7 @@ private:
             requests |= Request::StartYearCount;
         if (yearCountWasRunning && !m_timer->isActive())
             requests |= Request::StopYearCount;
-        if (QString failure = m_watcher.check(state, requests, Step::AnyUserEvent);
+        if (QString failure = m_rules.check(state, requests, Step::AnyUserEvent);
             !failure.isEmpty())
             return failure;
         if (m_timer->isActive() != state.yearStatementPending())
@@ -229,7 +229,7 @@ private:
 
     WindowDriver m_driver;
     QRandomGenerator m_random;
-    CompositionWatcher m_watcher;
+    CompositionRules m_rules;
     QList<QStringList> m_entries;
     QTimer *m_timer = nullptr;
 };
@@ -279,7 +279,7 @@ void TestSoak::randomEventsThenGenerate()
     QVERIFY(!driver.window().isVisible());
     QVERIFY(!state.yearStatementPending());
     const QString text = assembleFunction(state);
-    const QString problem = invariants::checkFunctionText(state, text);
+    const QString problem = compositionrules::checkFunctionText(state, text);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     // The code box holds the lines of the function text (it shows line breaks its own way).
     const QString code = driver.codeBox()->toPlainText();
