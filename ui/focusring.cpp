@@ -24,8 +24,11 @@ bool isSurface(const QWidget *widget)
 
 QRect ringRect(const QWidget *control, const QWidget *surface)
 {
+    // A control with a background of its own keeps the surface's colour between it and the
+    // ring, so that the ring does not read as a wider background.
+    const int outside = RingWidth + (control->autoFillBackground() ? RingWidth : 0);
     const QRect area(control->mapTo(surface, QPoint(0, 0)), control->size());
-    return area.adjusted(-RingWidth, -RingWidth, RingWidth, RingWidth);
+    return area.adjusted(-outside, -outside, outside, outside);
 }
 
 } // namespace
