@@ -53,12 +53,17 @@ void FocusRing::follow(QWidget *focused)
     m_surface = nullptr;
     if (!focused || focused->window() != m_window || focused == m_window)
         return;
-    // A control made of parts (a list's text field) is ringed as a whole.
+    // A control made of parts (a list's text field) is ringed as a whole, on the nearest
+    // widget below it that paints a background.
     QWidget *control = focused;
-    while (!isSurface(control->parentWidget()))
+    while (control->parentWidget()->focusPolicy() != Qt::NoFocus &&
+           !control->parentWidget()->isWindow())
         control = control->parentWidget();
+    QWidget *surface = control->parentWidget();
+    while (!isSurface(surface))
+        surface = surface->parentWidget();
     m_control = control;
-    m_surface = control->parentWidget();
+    m_surface = surface;
     m_surface->installEventFilter(this);
     repaintAround();
 }
