@@ -10,7 +10,6 @@ using namespace catalogue;
 namespace {
 
 constexpr QStringView InitialOutputStatement = u"Выбор места раположения кода";
-constexpr QStringView Joiner = u"+";
 
 template <std::size_t N> bool inTable(const std::array<QStringView, N> &, int index)
 {
@@ -38,7 +37,7 @@ QString quotedLiteralBody(const QString &text)
 } // namespace
 
 CompositionState::CompositionState()
-    : m_outputStatement(InitialOutputStatement.toString()),
+    : m_outputStatement(InitialOutputStatement.toString()), m_outputTarget(m_outputStatement),
       m_declarationLine(InitialDeclarationLine.toString()), m_dayArraySlot(dayArrayLines())
 {
     for (Declaration entry : Declarations)
@@ -85,6 +84,7 @@ Requests CompositionState::finishFragment()
 Requests CompositionState::chooseTarget(const QString &targetText)
 {
     m_outputStatement = targetText;
+    m_outputTarget = targetText;
     return Request::ShowPanel;
 }
 
