@@ -203,7 +203,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (const QString failure = watcher.check(state, requests, kind); !failure.isEmpty())
             fail(failure, step);
         if (!functionText.isNull()) {
-            if (const QString failure = invariants::checkFunctionText(state, functionText);
+            if (const QString failure = invariants::checkFunctionText(
+                    state, functionText,
+                    watcher.piecesJoined() ? invariants::LineLimits::Kept
+                                           : invariants::LineLimits::NotRequired);
                 !failure.isEmpty())
                 fail(failure, step);
         }
