@@ -2,21 +2,23 @@
 # SPDX-FileCopyrightText: 2026 The Chisloplet authors
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages a task needs, only when some are missing.
-# Usage: scripts/deps.sh build|test|screenshots|package
+# Usage: scripts/deps.sh build|test|bench|screenshots|package
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
 test_packages=(xvfb xauth desktop-file-utils appstream clang libclang-rt-14-dev llvm)
+bench_packages=(xvfb xauth pkg-config)
 screenshot_packages=(xvfb xauth openbox)
 package_packages=(dpkg-dev file)
 
 case "${1:-build}" in
 build) wanted=("${build_packages[@]}") ;;
 test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
+bench) wanted=("${build_packages[@]}" "${bench_packages[@]}") ;;
 screenshots) wanted=("${build_packages[@]}" "${screenshot_packages[@]}") ;;
 package) wanted=("${build_packages[@]}" "${package_packages[@]}") ;;
 *)
-    echo "usage: $0 build|test|screenshots|package" >&2
+    echo "usage: $0 build|test|bench|screenshots|package" >&2
     exit 2
     ;;
 esac

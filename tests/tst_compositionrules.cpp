@@ -4,12 +4,12 @@
 // The rule checks that the fuzz target and the soak test rely on must see a broken rule.
 #include "assembly.h"
 #include "catalogue.h"
-#include "compositionwatcher.h"
+#include "compositionrules.h"
 
 #include <QTest>
 
 using namespace chisloplet;
-using namespace chisloplet::invariants;
+using namespace chisloplet::compositionrules;
 
 namespace {
 
@@ -46,7 +46,7 @@ CompositionState ownTextOnly(qsizetype length)
 
 } // namespace
 
-class TestInvariants : public QObject
+class TestCompositionRules : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -62,7 +62,7 @@ private Q_SLOTS:
     void onlyJoinedPiecesAreHeldToTheLimits();
 };
 
-void TestInvariants::literals_data()
+void TestCompositionRules::literals_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("closed");
@@ -75,65 +75,65 @@ void TestInvariants::literals_data()
     QTest::newRow("three quotes") << QStringLiteral("x = \"\"\"") << false;
 }
 
-void TestInvariants::literals()
+void TestCompositionRules::literals()
 {
     QFETCH(QString, line);
     QFETCH(bool, closed);
     QCOMPARE(stringLiteralsClosed(line), closed);
 }
 
-void TestInvariants::soundCompositionPasses()
+void TestCompositionRules::soundCompositionPasses()
 {
     CompositionState state;
-    CompositionWatcher watcher(state);
-    QCOMPARE(watcher.check(state, state.chooseTarget(catalogue::TargetChoices[1].toString()),
-                           Step::NewTarget),
+    CompositionRules rules(state);
+    QCOMPARE(rules.check(state, state.chooseTarget(catalogue::TargetChoices[1].toString()),
+                         Step::NewTarget),
              QString());
-    QCOMPARE(watcher.check(state, state.pickYearStyle(3, QStringLiteral("2005 Года"))), QString());
-    QCOMPARE(watcher.check(state, state.addNext()), QString());
-    QCOMPARE(watcher.check(state, state.insertOwnText(QStringLiteral("a \"b\"\r\nc"))), QString());
+    QCOMPARE(rules.check(state, state.pickYearStyle(3, QStringLiteral("2005 Года"))), QString());
+    QCOMPARE(rules.check(state, state.addNext()), QString());
+    QCOMPARE(rules.check(state, state.insertOwnText(QStringLiteral("a \"b\"\r\nc"))), QString());
     const GeneratedFunction generated = generateFunction(state);
-    QCOMPARE(watcher.check(state, generated.requests), QString());
+    QCOMPARE(rules.check(state, generated.requests), QString());
     QCOMPARE(checkFunctionText(state, generated.text), QString());
 }
 
-void TestInvariants::shrinkingOrRefilledStateIsCaught()
+void TestCompositionRules::shrinkingOrRefilledStateIsCaught()
 {
     const CompositionState later = targetedWithPieces();
-    CompositionWatcher watcher(later);
+    CompositionRules rules(later);
     const CompositionState earlier; // every slot full again, the lists empty
-    const QString failure = watcher.check(earlier, {}, Step::NewTarget);
+    const QString failure = rules.check(earlier, {}, Step::NewTarget);
     QVERIFY2(failure.contains(u"slot"), qPrintable(failure));
 
     CompositionState fresh;
-    CompositionWatcher freshWatcher(fresh);
+    CompositionRules freshRules(fresh);
     fresh.pickYearStyle(0, QStringLiteral("2005"));
-    const QString silentStart = freshWatcher.check(fresh, {});
+    const QString silentStart = freshRules.check(fresh, {});
     QVERIFY2(silentStart.contains(u"year"), qPrintable(silentStart));
 }
 
-void TestInvariants::replacedOutputNeedsANewTarget()
+void TestCompositionRules::replacedOutputNeedsANewTarget()
 {
     CompositionState state = targetedWithPieces();
-    CompositionWatcher watcher(state);
-    CompositionWatcher anyEvent(state);
+    CompositionRules rules(state);
+    CompositionRules anyEvent(state);
     const Requests requests = state.chooseTarget(catalogue::TargetChoices[2].toString());
-    QVERIFY(!watcher.check(state, requests).isEmpty());
+    QVERIFY(!rules.check(state, requests).isEmpty());
     QCOMPARE(anyEvent.check(state, requests, Step::AnyUserEvent), QString());
 
     // A new target is exactly the target's text, with nothing after it.
     state.addNext();
-    CompositionWatcher afterTarget(state);
+    CompositionRules afterTarget(state);
     state.pickDayStyle(0, QStringLiteral("20"));
     QVERIFY(!afterTarget.check(state, {}, Step::NewTarget).isEmpty());
 
-    CompositionWatcher edits(state);
+    CompositionRules edits(state);
     state.editPreview(QStringLiteral("edited"));
     QVERIFY(!edits.check(state, {}).isEmpty());
-    QCOMPARE(CompositionWatcher(state).check(state, {}, Step::PreviewEdit), QString());
+    QCOMPARE(CompositionRules(state).check(state, {}, Step::PreviewEdit), QString());
 }
 
-void TestInvariants::brokenFunctionTexts_data()
+void TestCompositionRules::brokenFunctionTexts_data()
 {
     const CompositionState state = targetedWithPieces();
     const QString text = assembleFunction(state);
@@ -154,7 +154,7 @@ void TestInvariants::brokenFunctionTexts_data()
         << QStringLiteral("output statement");
 }
 
-void TestInvariants::brokenFunctionTexts()
+void TestCompositionRules::brokenFunctionTexts()
 {
     QFETCH(QString, text);
     QFETCH(QString, rule);
@@ -162,7 +162,7 @@ void TestInvariants::brokenFunctionTexts()
     QVERIFY2(failure.contains(rule), qPrintable(failure));
 }
 
-void TestInvariants::brokenLineLimits_data()
+void TestCompositionRules::brokenLineLimits_data()
 {
     QTest::addColumn<qsizetype>("length");
     QTest::addColumn<int>("mutation");
@@ -186,7 +186,7 @@ void TestInvariants::brokenLineLimits_data()
 }
 
 // The rules for the lines of a long output statement see each way of breaking them.
-void TestInvariants::brokenLineLimits()
+void TestCompositionRules::brokenLineLimits()
 {
     QFETCH(qsizetype, length);
     QFETCH(int, mutation);
@@ -227,34 +227,32 @@ void TestInvariants::brokenLineLimits()
     QVERIFY2(failure.contains(rule), qPrintable(failure));
 }
 
-void TestInvariants::onlyJoinedPiecesAreHeldToTheLimits()
+void TestCompositionRules::onlyJoinedPiecesAreHeldToTheLimits()
 {
     CompositionState state;
-    CompositionWatcher watcher(state);
-    QVERIFY(!watcher.piecesJoined());
-    watcher.check(state, state.chooseTarget(catalogue::TargetChoices[0].toString()),
-                  Step::NewTarget);
-    QVERIFY(watcher.piecesJoined());
-    watcher.check(state, state.insertDate(QStringLiteral("22.12.2026")));
-    QVERIFY(watcher.piecesJoined());
-    watcher.check(state, state.addNext());
-    watcher.check(state, state.insertDate(QStringLiteral("22.12.2026")));
-    QVERIFY(watcher.piecesJoined());
+    CompositionRules rules(state);
+    QVERIFY(!rules.piecesJoined());
+    rules.check(state, state.chooseTarget(catalogue::TargetChoices[0].toString()), Step::NewTarget);
+    QVERIFY(rules.piecesJoined());
+    rules.check(state, state.insertDate(QStringLiteral("22.12.2026")));
+    QVERIFY(rules.piecesJoined());
+    rules.check(state, state.addNext());
+    rules.check(state, state.insertDate(QStringLiteral("22.12.2026")));
+    QVERIFY(rules.piecesJoined());
     // A piece glued to the one before is nothing the window builds.
-    watcher.check(state, state.insertDate(QStringLiteral("22.12.2026")));
-    QVERIFY(!watcher.piecesJoined());
-    watcher.check(state, state.chooseTarget(catalogue::TargetChoices[1].toString()),
-                  Step::NewTarget);
-    QVERIFY(watcher.piecesJoined());
+    rules.check(state, state.insertDate(QStringLiteral("22.12.2026")));
+    QVERIFY(!rules.piecesJoined());
+    rules.check(state, state.chooseTarget(catalogue::TargetChoices[1].toString()), Step::NewTarget);
+    QVERIFY(rules.piecesJoined());
 
     // Such a composition can give a line too long to break; only the reading back is checked.
     for (int i = 0; i < 200; ++i)
-        watcher.check(state, state.insertDate(QStringLiteral("22.12.2026")));
-    QVERIFY(!watcher.piecesJoined());
+        rules.check(state, state.insertDate(QStringLiteral("22.12.2026")));
+    QVERIFY(!rules.piecesJoined());
     const QString text = assembleFunction(state);
     QVERIFY(!checkFunctionText(state, text).isEmpty());
     QCOMPARE(checkFunctionText(state, text, LineLimits::NotRequired), QString());
 }
 
-QTEST_APPLESS_MAIN(TestInvariants)
-#include "tst_invariants.moc"
+QTEST_APPLESS_MAIN(TestCompositionRules)
+#include "tst_compositionrules.moc"

@@ -6,11 +6,10 @@
 #include "compositionstate.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <array>
 
-namespace chisloplet::invariants {
+namespace chisloplet::compositionrules {
 
 // What kind of step ran since the last check. Only a new target replaces the output statement,
 // and then with exactly the target's text; only a user edit replaces the preview.
@@ -23,10 +22,10 @@ enum class Step {
 
 // Follows one composition through any sequence of operations and reports the first rule that
 // a step broke, as a readable message; an empty message means every rule holds.
-class CompositionWatcher
+class CompositionRules
 {
 public:
-    explicit CompositionWatcher(const CompositionState &state);
+    explicit CompositionRules(const CompositionState &state);
 
     // Call after every operation with the requests it returned.
     QString check(const CompositionState &state, Requests requests, Step step = Step::Operation);
@@ -52,15 +51,10 @@ private:
     std::array<bool, catalogue::ConsumableStatementCount> m_statementTaken{};
     bool m_dayArrayTaken = false;
     bool m_yearPending = false;
-    QStringList m_catalogueAtStart;
 };
 
-// Every text of the catalogue in a fixed order, and whether the catalogue still reads so.
-QStringList catalogueTexts();
-bool catalogueUnchanged(const QStringList &texts);
-
 // Whether a function text must keep Visual Basic's line limits: it must wherever the window can
-// have built its composition (see CompositionWatcher::piecesJoined).
+// have built its composition (see CompositionRules::piecesJoined).
 enum class LineLimits { Kept, NotRequired };
 
 // The function text of a Generate against the composition it came from: header first,
@@ -75,4 +69,4 @@ QString checkFunctionText(const CompositionState &state, const QString &text,
 // one quote character).
 bool stringLiteralsClosed(QStringView line);
 
-} // namespace chisloplet::invariants
+} // namespace chisloplet::compositionrules
