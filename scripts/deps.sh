@@ -5,7 +5,7 @@
 # Usage: scripts/deps.sh build|test|bench|screenshots|package
 set -euo pipefail
 
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev qt6-qpa-plugins fonts-dejavu-core)
 test_packages=(xvfb xauth desktop-file-utils appstream clang libclang-rt-14-dev llvm)
 bench_packages=(xvfb xauth pkg-config)
 screenshot_packages=(xvfb xauth openbox)
