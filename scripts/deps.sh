@@ -6,7 +6,7 @@
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev qt6-qpa-plugins fonts-dejavu-core)
-test_packages=(xvfb xauth desktop-file-utils appstream clang libclang-rt-14-dev llvm)
+test_packages=(xvfb xauth parcellite xclip desktop-file-utils appstream clang libclang-rt-14-dev llvm)
 bench_packages=(xvfb xauth pkg-config)
 screenshot_packages=(xvfb xauth openbox)
 package_packages=(dpkg-dev file)
