@@ -5,8 +5,9 @@
 # the package and the other build results land in build/package/.
 # Installs the packaging tools and the Build-Depends first when they are missing.
 #   --check  also: build a second time (without the tests, in another folder) and require
-#            identical packages; run the package's autopkgtest against the package unpacked
-#            into a temporary folder; ask apt whether the package would install.
+#            identical packages; check the installed layout (scripts/check-install.sh) and run
+#            the package's autopkgtest against the package unpacked into a temporary folder;
+#            ask apt whether the package would install.
 # Usage: scripts/package.sh [--check]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -73,12 +74,14 @@ done
 rm -rf "$out/again"
 echo "package: two builds gave identical packages"
 
-# The autopkgtest, run directly against the package unpacked into a temporary folder: it needs
+# The installed layout and the autopkgtest, run directly against the package unpacked into a
+# temporary folder: they need
 # nothing from the installed system but the package's own dependencies, and the machine's
 # package database and /usr stay as they were.
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
+scripts/check-install.sh --root "$root"
 CHISLOPLET_ROOT=$root debian/tests/window-opens
 apt-get install --simulate -q "./$deb" >"$root/apt-simulation" ||
     { cat "$root/apt-simulation"; echo "package: apt would not install $deb" >&2; exit 1; }
