@@ -6,19 +6,12 @@
 // and painted. Both are measured side by side in one run, for the worked example and for a
 // composition of 10,000 pieces; every piece is composed through the window's own widgets.
 #include "assembly.h"
-#include "linkopener.h"
-#include "mainwindow.h"
-#include "picklist.h"
-#include "resultwindow.h"
+#include "windowdriver.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <algorithm>
@@ -28,14 +21,9 @@
 #include <vector>
 
 using namespace chisloplet;
+using namespace chisloplet::driver;
 
 namespace {
-
-class NoLinks final : public LinkOpener
-{
-public:
-    void open(const QUrl &) override {}
-};
 
 // Raised once a window has been painted completely: by a queued call, which runs after the
 // paint and the flush that the paint event belongs to.
@@ -81,91 +69,47 @@ qint64 waitForPaint(const PaintWatch &watch, const QElapsedTimer &timer)
     return timer.nsecsElapsed();
 }
 
-template <typename Widget> Widget *child(const MainWindow &window, const char *name)
+// The driver has warned already; a benchmark of a composition that did not happen is void.
+void require(bool done)
 {
-    auto *widget = window.findChild<Widget *>(QString::fromLatin1(name));
-    if (!widget || !widget->isVisible()) {
-        std::fprintf(stderr, "%s is not there\n", name);
+    if (!done)
         std::exit(1);
-    }
-    return widget;
-}
-
-void click(const MainWindow &window, const char *name)
-{
-    auto *button = child<QPushButton>(window, name);
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-}
-
-// One pick in the drop-down: open it on its arrow, go to the entry with the keys, Enter.
-void pickInDropDown(const MainWindow &window, const char *name, int index)
-{
-    auto *list = child<PickList>(window, name);
-    QStyleOptionComboBox option;
-    option.initFrom(list);
-    option.editable = true;
-    const QRect arrow =
-        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list);
-    QTest::mouseClick(list, Qt::LeftButton, {}, arrow.center());
-    QAbstractItemView *view = list->view();
-    QTest::keyClick(view, Qt::Key_Home);
-    for (int step = 0; step < index; ++step)
-        QTest::keyClick(view, Qt::Key_Down);
-    QTest::keyClick(view, Qt::Key_Return);
-    if (list->currentIndex() != index) {
-        std::fprintf(stderr, "could not pick entry %d of %s\n", index, name);
-        std::exit(1);
-    }
 }
 
 // One key press in a list's field moves its pick by one entry: exactly one piece.
-void pickNeighbour(const MainWindow &window, const char *name)
+void pickNeighbour(WindowDriver &driver, const char *name)
 {
-    auto *list = child<PickList>(window, name);
-    list->setFocus(Qt::TabFocusReason);
+    PickList *list = driver.list(name);
     const bool atEnd = list->currentIndex() == list->count() - 1;
-    QTest::keyClick(QApplication::focusWidget(), atEnd ? Qt::Key_Up : Qt::Key_Down);
-}
-
-// Target "Form1.Caption =", full weekday name, ordinal day, genitive month, year with "Года".
-void composeWorkedExample(MainWindow &window)
-{
-    pickInDropDown(window, "Combo1", 0);
-    pickInDropDown(window, "Combo3", 3);
-    click(window, "Command1");
-    pickInDropDown(window, "Combo6", 1);
-    click(window, "Command1");
-    pickInDropDown(window, "Combo4", 2);
-    click(window, "Command1");
-    pickInDropDown(window, "Combo5", 3);
+    require(driver.pressOnList(name, atEnd ? Qt::Key_Up : Qt::Key_Down));
 }
 
 // The user empties the preview box now and then: it only grows otherwise, and a line edit lays
 // out its whole text on every change, which would make composing quadratic. The preview does
 // not feed the function text.
-void clearPreview(const MainWindow &window)
+void clearPreview(WindowDriver &driver)
 {
-    auto *preview = child<QLineEdit>(window, "Text1");
-    preview->setFocus(Qt::TabFocusReason);
+    require(driver.typeInto("Text1", QString()));
+    auto *preview = driver.find<QLineEdit>("Text1");
     QTest::keyClick(preview, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(preview, Qt::Key_Delete);
 }
 
 // The pieces go round the four style lists and the two insert buttons.
-void composeManyPieces(MainWindow &window, int pieces)
+void composeManyPieces(WindowDriver &driver, int pieces)
 {
-    pickInDropDown(window, "Combo1", 0);
+    require(driver.pickInView("Combo1", 0));
     const char *lists[] = {"Combo3", "Combo6", "Combo4", "Combo5"};
     for (int i = 0; i < pieces; ++i) {
         if (i % 500 == 499)
-            clearPreview(window);
+            clearPreview(driver);
         if (i > 0)
-            click(window, "Command1");
+            require(driver.click("Command1"));
         const int kind = i % 6;
         if (kind < 4)
-            pickNeighbour(window, lists[kind]);
+            pickNeighbour(driver, lists[kind]);
         else
-            click(window, kind == 4 ? "Command2" : "Command3");
+            require(driver.click(kind == 4 ? "Command2" : "Command3"));
     }
 }
 
@@ -176,29 +120,23 @@ struct Sample
     qsizetype characters;
 };
 
-Sample measureOnce(const std::function<void(MainWindow &)> &compose)
+Sample measureOnce(const std::function<void(WindowDriver &)> &compose)
 {
-    NoLinks links;
-    MainWindow window(QDate(2005, 11, 20), QLocale(QLocale::Russian, QLocale::Russia), links);
-    window.show();
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window))
-        std::fprintf(stderr, "the main window did not become active\n");
-    compose(window);
+    WindowDriver driver;
+    compose(driver);
 
     Sample sample{};
     {
         PaintWatch watch(nullptr);
         QElapsedTimer timer;
         timer.start();
-        click(window, "Command4");
+        require(driver.generate());
         sample.generateMs = double(waitForPaint(watch, timer)) / 1e6;
     }
     // The same text again (the composition is as Generate left it), in the code box's font.
-    const QString text = assembleFunction(window.composition());
+    const QString text = assembleFunction(driver.window().composition());
     sample.characters = text.size();
-    const QFont codeFont =
-        window.resultWindow()->findChild<QPlainTextEdit *>(QStringLiteral("Text1"))->font();
+    const QFont codeFont = driver.codeBox()->font();
     {
         QElapsedTimer timer;
         timer.start();
@@ -211,7 +149,7 @@ Sample measureOnce(const std::function<void(MainWindow &)> &compose)
         bare.show();
         sample.bareMs = double(waitForPaint(watch, timer)) / 1e6;
     }
-    window.resultWindow()->close();
+    driver.window().resultWindow()->close();
     return sample;
 }
 
@@ -222,7 +160,7 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-void report(const char *name, const std::function<void(MainWindow &)> &compose, int repetitions)
+void report(const char *name, const std::function<void(WindowDriver &)> &compose, int repetitions)
 {
     std::vector<double> generate;
     std::vector<double> bare;
@@ -248,8 +186,9 @@ int main(int argc, char *argv[])
     std::printf("| Composition | Characters | Runs | Generate: click to painted (ms, median) | "
                 "Bare text window, same text (ms, median) | Ratio |\n"
                 "|---|---:|---:|---:|---:|---:|\n");
-    report("worked example", composeWorkedExample, 15);
     report(
-        "10,000 pieces", [](MainWindow &window) { composeManyPieces(window, 10000); }, 3);
+        "worked example", [](WindowDriver &driver) { require(driver.composeWorkedExample()); }, 15);
+    report(
+        "10,000 pieces", [](WindowDriver &driver) { composeManyPieces(driver, 10000); }, 3);
     return 0;
 }

@@ -9,8 +9,9 @@
 
 #include <array>
 
-// Every fixed text of the generated Visual Basic function. The texts never change at run time;
-// the consumable ones are copied into the composition's slots, which are what gets emptied.
+// Every fixed text of the generated Visual Basic function. The texts never change at run time:
+// they are constexpr, so the compiler guarantees it and no rule check needs to watch them. The
+// consumable ones are copied into the composition's slots, which are what gets emptied.
 namespace chisloplet::catalogue {
 
 // Declaration fragments are numbered 0 to 9 with no entry 5 or 8; those two stay empty.
@@ -57,7 +58,11 @@ inline constexpr std::array<QStringView, 7> StatementFragments = {
     u"End Function",
 };
 
-// Entry k of an expression table belongs to entry k of its style list.
+// Entry k of an expression table belongs to entry k of its style list. The month and day
+// styles differ in more than their expressions, so their entries have names.
+enum class MonthStyle : int { Number = 0, Name = 1, Genitive = 2 };
+enum class DayStyle : int { Number = 0, Ordinal = 1 };
+
 inline constexpr std::array<QStringView, 5> WeekdayExpressions = {
     uR"~("  "+CisloDniaNedeli)~",
     uR"~("  "+CisloDniaNedeli + "  " + "день")~",

@@ -8,6 +8,7 @@
 
 #include <QFlags>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -33,6 +34,9 @@ class CompositionState
 {
 public:
     CompositionState();
+
+    // The entries of the target list, in order: what chooseTarget is given.
+    static QStringList targetChoices();
 
     Requests chooseTarget(const QString &targetText);
     Requests addNext();
@@ -68,10 +72,11 @@ public:
 private:
     QString takeDeclaration(catalogue::Declaration entry);
     QString takeStatement(catalogue::Statement entry);
+    LineList takeDayArray();
     void appendPiece(const QString &entryText);
     void appendExpression(QStringView expression);
-    template <typename LateSteps> Requests finishFragment(LateSteps lateSteps);
     Requests finishFragment();
+    Requests requestYearStatement();
 
     QString m_previewText;
     QString m_outputStatement;

@@ -16,16 +16,16 @@
 //              3: one of the awkward texts below, by n
 #include "assembly.h"
 #include "catalogue.h"
+#include "compositionrules.h"
 #include "compositionstate.h"
-#include "compositionwatcher.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 using namespace chisloplet;
-using chisloplet::invariants::CompositionWatcher;
-using chisloplet::invariants::Step;
+using chisloplet::compositionrules::CompositionRules;
+using chisloplet::compositionrules::Step;
 
 namespace {
 
@@ -140,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     Input input(data, size);
     CompositionState state;
-    CompositionWatcher watcher(state);
+    CompositionRules rules(state);
 
     for (int step = 1; !input.atEnd(); ++step) {
         Requests requests;
@@ -200,10 +200,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         case OperationCount:
             break;
         }
-        if (const QString failure = watcher.check(state, requests, kind); !failure.isEmpty())
+        if (const QString failure = rules.check(state, requests, kind); !failure.isEmpty())
             fail(failure, step);
         if (!functionText.isNull()) {
-            if (const QString failure = invariants::checkFunctionText(state, functionText);
+            if (const QString failure = compositionrules::checkFunctionText(state, functionText);
                 !failure.isEmpty())
                 fail(failure, step);
         }

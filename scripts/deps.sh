@@ -2,12 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Chisloplet authors
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages a task needs, only when some are missing.
-# Usage: scripts/deps.sh build|test|screenshots|package|autopkgtest
+# Usage: scripts/deps.sh build|test|bench|screenshots|package|autopkgtest
 # "package" also installs debian/control's Build-Depends.
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
 test_packages=(xvfb xauth desktop-file-utils appstream clang libclang-rt-14-dev llvm reuse)
+bench_packages=(xvfb xauth pkg-config)
 screenshot_packages=(xvfb xauth openbox)
 package_packages=(dpkg-dev debhelper lintian)
 # What debian/tests/control names for the autopkgtest, besides the package itself.
@@ -17,11 +18,12 @@ set -- "${1:-build}"
 case "$1" in
 build) wanted=("${build_packages[@]}") ;;
 test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
+bench) wanted=("${build_packages[@]}" "${bench_packages[@]}") ;;
 screenshots) wanted=("${build_packages[@]}" "${screenshot_packages[@]}") ;;
 package) wanted=("${build_packages[@]}" "${package_packages[@]}") ;;
 autopkgtest) wanted=("${autopkgtest_packages[@]}") ;;
 *)
-    echo "usage: $0 build|test|screenshots|package|autopkgtest" >&2
+    echo "usage: $0 build|test|bench|screenshots|package|autopkgtest" >&2
     exit 2
     ;;
 esac

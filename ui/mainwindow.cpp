@@ -5,9 +5,8 @@
 
 #include "assembly.h"
 #include "buildoptions.h"
-#include "catalogue.h"
 #include "clickable.h"
-#include "datewords.h"
+#include "helplinks.h"
 #include "linkopener.h"
 #include "look.h"
 #include "picklist.h"
@@ -18,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QUrlQuery>
 
 #include <limits>
 
@@ -41,7 +39,6 @@ constexpr QStringView HelpText =
     u"Выберите из набора те сочетания, которые вас устраивают,\r\n"
     u"в поле своего текста можете вписать что вам нужно, например \\Сегодня или Ранним утром\\\r\n"
     u" вообщем что хотите и не забывайте это всего лишь,  шуточный генератор .";
-constexpr QStringView EmailSubject = u"Письмо_из_программы";
 
 constexpr int YearStatementDelayMs = 500;
 
@@ -69,14 +66,6 @@ void setBoxColours(QWidget *box)
     box->setPalette(palette);
 }
 
-QStringList targetChoices()
-{
-    QStringList choices;
-    for (QStringView choice : catalogue::TargetChoices)
-        choices.append(choice.toString());
-    return choices;
-}
-
 } // namespace
 
 MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
@@ -85,7 +74,6 @@ MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
       m_links(links), m_yearTimer(this)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(datewords::ProgramTitle.toString());
     setWindowIcon(look::programIcon());
     setFont(look::defaultDialogFont());
     look::setBackground(this, look::systemColour(look::SystemColour::DarkShadow3D));
@@ -124,7 +112,7 @@ void MainWindow::createWidgets()
 
     m_targets = place<PickList>(this, u"Combo1", twips(90, 930, 3375, 315));
     setBoxColours(m_targets);
-    m_targets->fill(targetChoices(), TargetPrompt.toString());
+    m_targets->fill(CompositionState::targetChoices(), TargetPrompt.toString());
 
     m_addButton =
         place<QPushButton>(this, u"Command1", twips(450, 1320, 2145, 675), AddCaption.toString());
@@ -314,18 +302,12 @@ void MainWindow::generate()
 
 void MainWindow::openHomepage()
 {
-    m_links.open(QUrl(m_homepage->text()));
+    m_links.open(helplinks::homepageTarget(m_homepage->text()));
 }
 
 void MainWindow::openEmail()
 {
-    QUrl target;
-    target.setScheme(QStringLiteral("mailto"));
-    target.setPath(m_email->text());
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("Subject"), EmailSubject.toString());
-    target.setQuery(query);
-    m_links.open(target);
+    m_links.open(helplinks::emailTarget(m_email->text()));
 }
 
 void MainWindow::showHelp()

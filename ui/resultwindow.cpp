@@ -42,6 +42,15 @@ QMimeData *CodeBox::createMimeDataFromSelection() const
     return data;
 }
 
+void CodeBox::insertFromMimeData(const QMimeData *source)
+{
+    // Qt 6.4 reads the first format of the data unchecked, and an empty clipboard on X11 (or
+    // one whose owner offers nothing) hands out data without any format.
+    if (source->formats().isEmpty())
+        return;
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
 ResultWindow::ResultWindow()
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)

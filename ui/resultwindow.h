@@ -13,7 +13,8 @@ namespace chisloplet {
 class ClickLabel;
 class ClickPanel;
 
-// The code box: what is copied from it keeps the function text's CR LF line ends.
+// The code box: what is copied from it keeps the function text's CR LF line ends, and a paste
+// of an empty clipboard or selection inserts nothing.
 class CodeBox : public QPlainTextEdit
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ public:
 
 protected:
     QMimeData *createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData *source) override;
 };
 
 // The result window: the generated function in a code box, ready to be copied.

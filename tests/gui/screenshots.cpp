@@ -3,7 +3,7 @@
 
 // Puts the windows into the states the README shows and saves each, frame and title included.
 // Run by scripts/screenshots.sh under Xvfb with a window manager.
-#include "guifixture.h"
+#include "windowdriver.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,7 +12,8 @@
 
 #include <cstdio>
 
-using namespace chisloplet::test;
+using namespace chisloplet;
+using namespace chisloplet::driver;
 
 namespace {
 
@@ -41,18 +42,17 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    MainWindowFixture fixture;
-    QWidget *main = &fixture.window();
+    WindowDriver driver;
+    QWidget *main = &driver.window();
+    // The worked example's road, with the help overlay shown and hidden after its first step.
+    const QStringList road = workedExampleSteps();
     bool ok = save(main, folder, "main-window.png");
-    ok = ok && fixture.pickInView("Combo1", 0) && save(main, folder, "main-window-panel.png");
-    ok = ok && fixture.click("Command5") && save(main, folder, "main-window-help.png");
-    ok = ok && fixture.click("Label17") && fixture.pickInView("Combo3", 3) &&
+    ok = ok && driver.perform(road.first()) && save(main, folder, "main-window-panel.png");
+    ok = ok && driver.click("Command5") && save(main, folder, "main-window-help.png");
+    ok = ok && driver.click("Label17") && driver.perform(road.at(1)) &&
          save(main, folder, "main-window-piece.png");
-    ok = ok && fixture.click("Command1") && fixture.pickInView("Combo6", 1) &&
-         fixture.click("Command1") && fixture.pickInView("Combo4", 2) &&
-         fixture.click("Command1") && fixture.pickInView("Combo5", 3);
-    QTest::qWait(600);
-    ok = ok && fixture.click("Command4") &&
-         save(fixture.window().resultWindow(), folder, "result-window.png");
+    ok = ok && driver.performAll(road.mid(2)) && driver.waitOutYearCount();
+    ResultWindow *result = ok ? driver.generate() : nullptr;
+    ok = result && save(result, folder, "result-window.png");
     return ok ? 0 : 1;
 }

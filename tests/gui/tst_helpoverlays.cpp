@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The main window's help overlay: what shows and hides it, what it covers, and its links.
-#include "guifixture.h"
+#include "windowdriver.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -10,29 +10,13 @@
 #include <QTest>
 
 using namespace chisloplet;
-using namespace chisloplet::test;
+using namespace chisloplet::driver;
 
 namespace {
 
-// A click where the window system would deliver it: to the topmost widget at that point.
-QWidget *clickAt(QWidget *window, QPoint windowPos)
+bool overlayOrItsChild(const WindowDriver &driver, const QWidget *widget)
 {
-    QWidget *target = window->childAt(windowPos);
-    if (!target)
-        target = window;
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, windowPos));
-    return target;
-}
-
-QPoint centreOf(const MainWindowFixture &fixture, const char *name)
-{
-    QWidget *widget = fixture.find(name);
-    return widget->mapTo(widget->window(), widget->rect().center());
-}
-
-bool overlayOrItsChild(const MainWindowFixture &fixture, const QWidget *widget)
-{
-    QWidget *overlay = fixture.find("Frame9");
+    QWidget *overlay = driver.find("Frame9");
     return widget == overlay || overlay->isAncestorOf(widget);
 }
 
@@ -56,19 +40,18 @@ private Q_SLOTS:
 
 void TestHelpOverlays::helpButtonShowsAndStaysUsable()
 {
-    MainWindowFixture fixture;
-    QWidget *window = &fixture.window();
-    const QRect help = fixture.find("Command5")->geometry();
+    WindowDriver driver;
+    const QRect help = driver.find("Command5")->geometry();
     const QPoint buttonTop(help.center().x(), help.top() + 5);
 
-    QCOMPARE(clickAt(window, buttonTop), fixture.find("Command5"));
-    QVERIFY(fixture.isShown("Frame9"));
+    QCOMPARE(driver.clickAt(buttonTop), driver.find("Command5"));
+    QVERIFY(driver.isShown("Frame9"));
     // Above the overlay's top edge the heading and the Help button are still reached...
-    QCOMPARE(window->childAt(centreOf(fixture, "Label10")), fixture.find("Label10"));
-    QCOMPARE(clickAt(window, buttonTop), fixture.find("Command5"));
-    QVERIFY(fixture.isShown("Frame9")); // no toggle
+    QCOMPARE(driver.widgetAt(driver.centreOf("Label10")), driver.find("Label10"));
+    QCOMPARE(driver.clickAt(buttonTop), driver.find("Command5"));
+    QVERIFY(driver.isShown("Frame9")); // no toggle
     // ...while the last three pixel rows of the button lie under it.
-    QVERIFY(overlayOrItsChild(fixture, window->childAt(QPoint(help.center().x(), help.bottom()))));
+    QVERIFY(overlayOrItsChild(driver, driver.widgetAt(QPoint(help.center().x(), help.bottom()))));
 }
 
 void TestHelpOverlays::overlayCoversTheRest_data()
@@ -82,52 +65,51 @@ void TestHelpOverlays::overlayCoversTheRest_data()
 void TestHelpOverlays::overlayCoversTheRest()
 {
     QFETCH(QString, covered);
-    MainWindowFixture fixture;
+    WindowDriver driver;
     // Add button, Generate button, hint and panel all shown.
-    QVERIFY(fixture.pickInView("Combo1", 0));
-    QVERIFY(fixture.click("Command3"));
-    QVERIFY(fixture.click("Command1"));
-    QVERIFY(fixture.click("Command5"));
-    const CompositionState &state = fixture.window().composition();
+    QVERIFY(driver.pickInView("Combo1", 0));
+    QVERIFY(driver.click("Command3"));
+    QVERIFY(driver.click("Command1"));
+    QVERIFY(driver.click("Command5"));
+    const CompositionState &state = driver.window().composition();
     const QString preview = state.previewText();
 
     // Everywhere on the covered widget the overlay is hit first.
-    QWidget *window = &fixture.window();
-    QWidget *below = fixture.find(covered.toLatin1().constData());
-    const QRect area(below->mapTo(window, QPoint(0, 0)), below->size());
+    QWidget *below = driver.find(covered.toLatin1().constData());
+    const QRect area(below->mapTo(&driver.window(), QPoint(0, 0)), below->size());
     QPoint hiding(-1, -1);
     for (int y = area.top(); y <= area.bottom(); y += 2)
         for (int x = area.left(); x <= area.right(); x += 2) {
-            QWidget *hit = window->childAt(QPoint(x, y));
-            QVERIFY(overlayOrItsChild(fixture, hit));
-            if (hiding.x() < 0 && (hit == fixture.find("Frame9") || hit == fixture.find("Label17")))
+            QWidget *hit = driver.widgetAt(QPoint(x, y));
+            QVERIFY(overlayOrItsChild(driver, hit));
+            if (hiding.x() < 0 && (hit == driver.find("Frame9") || hit == driver.find("Label17")))
                 hiding = QPoint(x, y);
         }
     QVERIFY(hiding.x() >= 0);
-    clickAt(window, hiding);
+    driver.clickAt(hiding);
     // The click hid the overlay (blue surface or instruction text) and reached nothing below.
-    QVERIFY(!fixture.isShown("Frame9"));
+    QVERIFY(!driver.isShown("Frame9"));
     QCOMPARE(state.previewText(), preview);
-    QVERIFY(fixture.isShown("Frame4"));
+    QVERIFY(driver.isShown("Frame4"));
     QCOMPARE(state.joiner(), QStringLiteral("+"));
 }
 
 void TestHelpOverlays::instructionTextHides()
 {
-    MainWindowFixture fixture;
-    QVERIFY(fixture.click("Command5"));
-    QVERIFY(fixture.click("Label17"));
-    QVERIFY(!fixture.isShown("Frame9"));
+    WindowDriver driver;
+    QVERIFY(driver.click("Command5"));
+    QVERIFY(driver.click("Label17"));
+    QVERIFY(!driver.isShown("Frame9"));
 }
 
 void TestHelpOverlays::creditLineDoesNothing()
 {
-    MainWindowFixture fixture;
-    QVERIFY(fixture.click("Command5"));
-    QCOMPARE(clickAt(&fixture.window(), centreOf(fixture, "Label19")), fixture.find("Label19"));
-    QVERIFY(fixture.isShown("Frame9"));
-    QVERIFY(fixture.links().targets.isEmpty());
-    QVERIFY(!fixture.find<QLabel>("Label19")->text().isEmpty());
+    WindowDriver driver;
+    QVERIFY(driver.click("Command5"));
+    QCOMPARE(driver.clickAt(driver.centreOf("Label19")), driver.find("Label19"));
+    QVERIFY(driver.isShown("Frame9"));
+    QVERIFY(driver.links().targets.isEmpty());
+    QVERIFY(!driver.find<QLabel>("Label19")->text().isEmpty());
 }
 
 void TestHelpOverlays::links_data()
@@ -140,39 +122,38 @@ void TestHelpOverlays::links_data()
 void TestHelpOverlays::links()
 {
     QFETCH(QString, link);
-    MainWindowFixture fixture;
-    QVERIFY(fixture.click("Command5"));
+    WindowDriver driver;
+    QVERIFY(driver.click("Command5"));
     const QByteArray name = link.toLatin1();
-    QCOMPARE(clickAt(&fixture.window(), centreOf(fixture, name.constData())),
-             fixture.find(name.constData()));
-    QCOMPARE(fixture.links().targets.size(), 1);
-    const QUrl target = fixture.links().targets.first();
-    const QString shown = fixture.find<QLabel>(name.constData())->text();
+    QCOMPARE(driver.clickAt(driver.centreOf(name.constData())), driver.find(name.constData()));
+    QCOMPARE(driver.links().targets.size(), 1);
+    const QUrl target = driver.links().targets.first();
+    const QString shown = driver.find<QLabel>(name.constData())->text();
     if (link == QLatin1String("Label20"))
         QCOMPARE(target.toString(), shown);
     else
         QCOMPARE(target.toString(), QStringLiteral("mailto:") + shown +
                                         QStringLiteral("?Subject=Письмо_из_программы"));
-    QVERIFY(fixture.isShown("Frame9"));
+    QVERIFY(driver.isShown("Frame9"));
 }
 
 void TestHelpOverlays::linkTargetsAreWellFormed()
 {
-    MainWindowFixture fixture;
-    QVERIFY(fixture.click("Command5"));
-    QVERIFY(fixture.click("Label20"));
-    QVERIFY(fixture.click("Label18"));
-    QCOMPARE(fixture.links().targets.size(), 2);
-    const QUrl homepage = fixture.links().targets.at(0);
+    WindowDriver driver;
+    QVERIFY(driver.click("Command5"));
+    QVERIFY(driver.click("Label20"));
+    QVERIFY(driver.click("Label18"));
+    QCOMPARE(driver.links().targets.size(), 2);
+    const QUrl homepage = driver.links().targets.at(0);
     QVERIFY(homepage.isValid());
     QVERIFY(homepage.scheme() == QLatin1String("https") ||
             homepage.scheme() == QLatin1String("http"));
     QVERIFY(!homepage.host().isEmpty());
 
-    const QUrl mail = fixture.links().targets.at(1);
+    const QUrl mail = driver.links().targets.at(1);
     QVERIFY(mail.isValid());
     QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
-    QCOMPARE(mail.path(), fixture.find<QLabel>("Label18")->text());
+    QCOMPARE(mail.path(), driver.find<QLabel>("Label18")->text());
     QVERIFY(mail.path().contains(u'@'));
     QCOMPARE(mail.query(QUrl::FullyDecoded), QStringLiteral("Subject=Письмо_из_программы"));
     // What goes to the mail program: UTF-8, percent-encoded, as addresses are written.
@@ -183,9 +164,9 @@ void TestHelpOverlays::linkTargetsAreWellFormed()
 
 void TestHelpOverlays::linkCursorIsTheHand()
 {
-    MainWindowFixture fixture;
+    WindowDriver driver;
     for (const char *link : {"Label20", "Label18"}) {
-        const QCursor cursor = fixture.find(link)->cursor();
+        const QCursor cursor = driver.find(link)->cursor();
         QCOMPARE(cursor.shape(), Qt::BitmapCursor);
         QCOMPARE(cursor.pixmap().size(), QSize(32, 32));
         QCOMPARE(cursor.hotSpot(), QPoint(11, 1));
@@ -195,20 +176,20 @@ void TestHelpOverlays::linkCursorIsTheHand()
         QCOMPARE(image.pixelColor(11, 0).alpha(), 0);
     }
     for (const char *label : {"Label17", "Label19"})
-        QCOMPARE(fixture.find(label)->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(driver.find(label)->cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestHelpOverlays::overlayLeavesCompositionStatesAlone()
 {
-    MainWindowFixture fixture;
-    QVERIFY(fixture.pickInView("Combo1", 0));
-    QVERIFY(fixture.pickInView("Combo6", 0));
-    QVERIFY(fixture.click("Command5"));
-    QVERIFY(fixture.click("Frame9"));
-    QVERIFY(!fixture.isShown("Frame9"));
-    QVERIFY(!fixture.isShown("Frame4"));
+    WindowDriver driver;
+    QVERIFY(driver.pickInView("Combo1", 0));
+    QVERIFY(driver.pickInView("Combo6", 0));
+    QVERIFY(driver.click("Command5"));
+    QVERIFY(driver.click("Frame9"));
+    QVERIFY(!driver.isShown("Frame9"));
+    QVERIFY(!driver.isShown("Frame4"));
     for (const char *shown : {"Command1", "Command4", "Label16", "Text1", "Combo1"})
-        QVERIFY2(fixture.isShown(shown), shown);
+        QVERIFY2(driver.isShown(shown), shown);
 }
 
 QTEST_MAIN(TestHelpOverlays)

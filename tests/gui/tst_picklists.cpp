@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The five lists: what picks an entry, and that typing in their text fields never does.
-#include "guifixture.h"
+#include "windowdriver.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -11,7 +11,7 @@
 #include <QWheelEvent>
 
 using namespace chisloplet;
-using namespace chisloplet::test;
+using namespace chisloplet::driver;
 
 namespace {
 
@@ -26,25 +26,17 @@ struct Snapshot
     friend bool operator==(const Snapshot &, const Snapshot &) = default;
 };
 
-Snapshot snapshot(MainWindowFixture &fixture)
+Snapshot snapshot(WindowDriver &driver)
 {
-    const CompositionState &state = fixture.window().composition();
+    const CompositionState &state = driver.window().composition();
     return {state.previewText(), state.outputStatement(), state.declarationLine(),
-            state.statementLines().size(), fixture.isShown("Frame4")};
+            state.statementLines().size(), driver.isShown("Frame4")};
 }
 
 // The style lists are on the panel, which a target pick opens.
-bool reach(MainWindowFixture &fixture, const QString &listName)
+bool reach(WindowDriver &driver, const QString &listName)
 {
-    return listName == QLatin1String("Combo1") || fixture.pickInView("Combo1", 0);
-}
-
-QStringList entries(const PickList *list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts.append(list->itemText(i));
-    return texts;
+    return listName == QLatin1String("Combo1") || driver.pickInView("Combo1", 0);
 }
 
 } // namespace
@@ -87,13 +79,13 @@ void TestPickLists::pickInDropDown()
     QFETCH(QString, list);
     QFETCH(int, index);
     QFETCH(QString, entry);
-    MainWindowFixture fixture;
-    QVERIFY(reach(fixture, list));
-    QVERIFY(fixture.pickInView(list.toLatin1().constData(), index));
-    PickList *combo = fixture.list(list.toLatin1().constData());
+    WindowDriver driver;
+    QVERIFY(reach(driver, list));
+    QVERIFY(driver.pickInView(list.toLatin1().constData(), index));
+    PickList *combo = driver.list(list.toLatin1().constData());
     QCOMPARE(combo->currentIndex(), index);
     QCOMPARE(combo->currentText(), entry);
-    const CompositionState &state = fixture.window().composition();
+    const CompositionState &state = driver.window().composition();
     if (list == QLatin1String("Combo1"))
         QCOMPARE(state.outputStatement(), entry);
     else
@@ -120,39 +112,39 @@ void TestPickLists::downArrowPicksFirstEntry()
 {
     QFETCH(QString, list);
     QFETCH(QString, entry);
-    MainWindowFixture fixture;
-    QVERIFY(reach(fixture, list));
-    QVERIFY(fixture.pressOnList(list.toLatin1().constData(), Qt::Key_Down));
-    PickList *combo = fixture.list(list.toLatin1().constData());
+    WindowDriver driver;
+    QVERIFY(reach(driver, list));
+    QVERIFY(driver.pressOnList(list.toLatin1().constData(), Qt::Key_Down));
+    PickList *combo = driver.list(list.toLatin1().constData());
     QCOMPARE(combo->currentIndex(), 0);
     QCOMPARE(combo->currentText(), entry);
-    const CompositionState &state = fixture.window().composition();
+    const CompositionState &state = driver.window().composition();
     if (list == QLatin1String("Combo1")) {
         QCOMPARE(state.outputStatement(), entry);
-        QVERIFY(fixture.isShown("Frame4"));
+        QVERIFY(driver.isShown("Frame4"));
     } else {
         QCOMPARE(state.previewText(), u' ' + entry);
-        QVERIFY(!fixture.isShown("Frame4"));
+        QVERIFY(!driver.isShown("Frame4"));
     }
 }
 
 void TestPickLists::arrowsStopAtTheEnds()
 {
-    MainWindowFixture fixture;
-    QVERIFY(fixture.pressOnList("Combo1", Qt::Key_Up)); // nothing picked yet: nowhere to go
-    QCOMPARE(fixture.list("Combo1")->currentIndex(), -1);
-    QVERIFY(!fixture.isShown("Frame4"));
+    WindowDriver driver;
+    QVERIFY(driver.pressOnList("Combo1", Qt::Key_Up)); // nothing picked yet: nowhere to go
+    QCOMPARE(driver.list("Combo1")->currentIndex(), -1);
+    QVERIFY(!driver.isShown("Frame4"));
 
-    QVERIFY(fixture.pressOnList("Combo1", Qt::Key_Down));
-    QVERIFY(fixture.pressOnList("Combo1", Qt::Key_Down));
-    QCOMPARE(fixture.window().composition().outputStatement(), QStringLiteral("Form1.Print "));
+    QVERIFY(driver.pressOnList("Combo1", Qt::Key_Down));
+    QVERIFY(driver.pressOnList("Combo1", Qt::Key_Down));
+    QCOMPARE(driver.window().composition().outputStatement(), QStringLiteral("Form1.Print "));
     for (int i = 0; i < 3; ++i)
-        QVERIFY(fixture.pressOnList("Combo1", Qt::Key_Down));
-    QCOMPARE(fixture.window().composition().outputStatement(), QStringLiteral("Сам расположу ="));
-    const Snapshot atEnd = snapshot(fixture);
-    QVERIFY(fixture.pressOnList("Combo1", Qt::Key_Down));
-    QCOMPARE(fixture.list("Combo1")->currentIndex(), 4);
-    QVERIFY(snapshot(fixture) == atEnd);
+        QVERIFY(driver.pressOnList("Combo1", Qt::Key_Down));
+    QCOMPARE(driver.window().composition().outputStatement(), QStringLiteral("Сам расположу ="));
+    const Snapshot atEnd = snapshot(driver);
+    QVERIFY(driver.pressOnList("Combo1", Qt::Key_Down));
+    QCOMPARE(driver.list("Combo1")->currentIndex(), 4);
+    QVERIFY(snapshot(driver) == atEnd);
 }
 
 void TestPickLists::typingAndEnterChangeNothing_data()
@@ -175,40 +167,40 @@ void TestPickLists::typingAndEnterChangeNothing()
 {
     QFETCH(QString, list);
     QFETCH(QString, typed);
-    MainWindowFixture fixture;
-    QVERIFY(reach(fixture, list));
+    WindowDriver driver;
+    QVERIFY(reach(driver, list));
     const QByteArray name = list.toLatin1();
-    PickList *combo = fixture.list(name.constData());
-    const QStringList before = entries(combo);
-    const Snapshot state = snapshot(fixture);
+    PickList *combo = driver.list(name.constData());
+    const QStringList before = driver.entries(name.constData());
+    const Snapshot state = snapshot(driver);
 
-    QVERIFY(fixture.typeInto(name.constData(), QString()));
+    QVERIFY(driver.typeInto(name.constData(), QString()));
     QWidget *field = QApplication::focusWidget();
     combo->lineEdit()->selectAll();
     typeText(field, typed);
     QCOMPARE(combo->currentText(), typed);
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         QTest::keyClick(field, key);
-        QCOMPARE(entries(combo), before);
+        QCOMPARE(driver.entries(name.constData()), before);
         QCOMPARE(combo->currentIndex(), -1);
         QCOMPARE(combo->currentText(), typed);
-        QVERIFY(snapshot(fixture) == state);
+        QVERIFY(snapshot(driver) == state);
     }
     // Text that is no entry, then leaving the field: still nothing added.
     typeText(field, QStringLiteral(" и ещё"));
     QTest::keyClick(field, Qt::Key_Return);
     QTest::keyClick(field, Qt::Key_Tab);
-    QCOMPARE(entries(combo), before);
+    QCOMPARE(driver.entries(name.constData()), before);
     QCOMPARE(combo->currentText(), typed + QStringLiteral(" и ещё"));
-    QVERIFY(snapshot(fixture) == state);
+    QVERIFY(snapshot(driver) == state);
     QCOMPARE(combo->count(), combo->maxCount());
 }
 
 void TestPickLists::nothingIsCompletedInline()
 {
-    MainWindowFixture fixture;
-    PickList *targets = fixture.list("Combo1");
-    QVERIFY(fixture.typeInto("Combo1", QString()));
+    WindowDriver driver;
+    PickList *targets = driver.list("Combo1");
+    QVERIFY(driver.typeInto("Combo1", QString()));
     targets->lineEdit()->selectAll();
     typeText(QApplication::focusWidget(), QStringLiteral("Lab"));
     QCOMPARE(targets->currentText(), QStringLiteral("Lab"));
@@ -218,26 +210,26 @@ void TestPickLists::nothingIsCompletedInline()
 
 void TestPickLists::wheelOverClosedListPicksNothing()
 {
-    MainWindowFixture fixture;
-    PickList *targets = fixture.list("Combo1");
+    WindowDriver driver;
+    PickList *targets = driver.list("Combo1");
     const QPoint centre = targets->rect().center();
     QWheelEvent wheel(centre, targets->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(targets, &wheel);
     QCOMPARE(targets->currentIndex(), -1);
-    QVERIFY(!fixture.isShown("Frame4"));
+    QVERIFY(!driver.isShown("Frame4"));
 }
 
 void TestPickLists::pickOfCurrentEntryShowsItAgain()
 {
-    MainWindowFixture fixture;
-    QVERIFY(fixture.pickInView("Combo1", 2));
-    PickList *targets = fixture.list("Combo1");
+    WindowDriver driver;
+    QVERIFY(driver.pickInView("Combo1", 2));
+    PickList *targets = driver.list("Combo1");
     targets->lineEdit()->selectAll();
-    QVERIFY(fixture.typeInto("Combo1", QStringLiteral("что-то")));
-    QVERIFY(fixture.pickInView("Combo1", 2));
+    QVERIFY(driver.typeInto("Combo1", QStringLiteral("что-то")));
+    QVERIFY(driver.pickInView("Combo1", 2));
     QCOMPARE(targets->currentText(), QStringLiteral("Label1.Caption ="));
-    QCOMPARE(fixture.window().composition().outputStatement(), QStringLiteral("Label1.Caption ="));
+    QCOMPARE(driver.window().composition().outputStatement(), QStringLiteral("Label1.Caption ="));
 }
 
 QTEST_MAIN(TestPickLists)

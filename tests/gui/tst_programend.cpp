@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: MIT
 
 // Closing either window ends the program, and nothing runs after it.
-#include "guifixture.h"
+#include "windowdriver.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace chisloplet;
-using namespace chisloplet::test;
+using namespace chisloplet::driver;
 
 class TestProgramEnd : public QObject
 {
@@ -21,43 +21,42 @@ private Q_SLOTS:
 
 void TestProgramEnd::closingMainWindowEnds()
 {
-    MainWindowFixture fixture;
-    QSignalSpy ended(&fixture.window(), &MainWindow::programEnded);
-    QVERIFY(fixture.window().close());
+    WindowDriver driver;
+    QSignalSpy ended(&driver.window(), &MainWindow::programEnded);
+    QVERIFY(driver.window().close());
     QCOMPARE(ended.size(), 1);
 }
 
 void TestProgramEnd::closingMainWindowWithinHalfSecondOfYearPick()
 {
-    MainWindowFixture fixture;
-    QVERIFY(fixture.pickInView("Combo1", 0));
-    QVERIFY(fixture.pickInView("Combo5", 0));
-    QVERIFY(fixture.window().composition().yearStatementPending());
-    QSignalSpy ended(&fixture.window(), &MainWindow::programEnded);
-    const qsizetype lines = fixture.window().composition().statementLines().size();
-    QVERIFY(fixture.window().close());
+    WindowDriver driver;
+    QVERIFY(driver.pickInView("Combo1", 0));
+    QVERIFY(driver.pickInView("Combo5", 0));
+    QVERIFY(driver.window().composition().yearStatementPending());
+    QVERIFY(driver.yearTimer()->isActive());
+    QSignalSpy ended(&driver.window(), &MainWindow::programEnded);
+    const qsizetype lines = driver.window().composition().statementLines().size();
+    QVERIFY(driver.window().close());
     QCOMPARE(ended.size(), 1);
-    // The pending tick never comes.
-    QTest::qWait(700);
-    QCOMPARE(fixture.window().composition().statementLines().size(), lines);
-    QVERIFY(fixture.window().composition().yearStatementPending());
+    // The pending tick never comes: the count stopped with the end.
+    QVERIFY(!driver.yearTimer()->isActive());
+    QCOMPARE(driver.window().composition().statementLines().size(), lines);
+    QVERIFY(driver.window().composition().yearStatementPending());
 }
 
 void TestProgramEnd::closingResultWindowEnds()
 {
-    MainWindowFixture fixture;
-    QVERIFY(fixture.pickInView("Combo1", 0));
-    QVERIFY(fixture.pickInView("Combo5", 0));
-    QVERIFY(fixture.click("Command4"));
-    ResultWindow *result = fixture.window().resultWindow();
+    WindowDriver driver;
+    QVERIFY(driver.pickInView("Combo1", 0));
+    QVERIFY(driver.pickInView("Combo5", 0));
+    ResultWindow *result = driver.generate();
     QVERIFY(result);
     QVERIFY(QTest::qWaitForWindowExposed(result));
-    QSignalSpy ended(&fixture.window(), &MainWindow::programEnded);
+    QSignalSpy ended(&driver.window(), &MainWindow::programEnded);
     QVERIFY(result->close());
     QCOMPARE(ended.size(), 1);
-    QTest::qWait(700);
-    QVERIFY(!fixture.window().isVisible()); // never shown again
-    QVERIFY(!fixture.window().findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
+    QVERIFY(!driver.window().isVisible()); // never shown again
+    QVERIFY(!driver.yearTimer()->isActive());
 }
 
 QTEST_MAIN(TestProgramEnd)

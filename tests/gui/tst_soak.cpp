@@ -6,10 +6,10 @@
 // anywhere, typing, Enter in the lists' fields, the help overlay and the year timer, then
 // Generate. After every event the composition keeps its rules, the window shows what the
 // composition holds, and no list gains or loses an entry.
-#include "guifixture.h"
+#include "windowdriver.h"
 
 #include "assembly.h"
-#include "compositionwatcher.h"
+#include "compositionrules.h"
 #include "resultwindow.h"
 
 #include <QApplication>
@@ -21,9 +21,9 @@
 #include <QTimer>
 
 using namespace chisloplet;
-using namespace chisloplet::test;
-using chisloplet::invariants::CompositionWatcher;
-using chisloplet::invariants::Step;
+using namespace chisloplet::driver;
+using chisloplet::compositionrules::CompositionRules;
+using chisloplet::compositionrules::Step;
 
 namespace {
 
@@ -41,14 +41,14 @@ const QString Typeable = QStringLiteral("aZ Жжё\"'  0129.,+-()&_=");
 class Soak
 {
 public:
-    explicit Soak(quint32 seed) : m_random(seed), m_watcher(m_fixture.window().composition())
+    explicit Soak(quint32 seed) : m_random(seed), m_rules(m_driver.window().composition())
     {
         for (const char *name : Lists)
-            m_entries.append(entriesOf(name));
-        m_timer = m_fixture.window().findChild<QTimer *>(QStringLiteral("Timer1"));
+            m_entries.append(m_driver.entries(name));
+        m_timer = m_driver.yearTimer();
     }
 
-    MainWindowFixture &fixture() { return m_fixture; }
+    WindowDriver &driver() { return m_driver; }
     QTimer *timer() const { return m_timer; }
 
     // One random event; returns the broken rule, or an empty text.
@@ -62,11 +62,11 @@ public:
     QString generate()
     {
         const bool yearCountWasRunning = m_timer->isActive();
-        if (m_fixture.isShown("Frame9"))
-            m_fixture.click("Label17");
-        if (!m_fixture.isShown("Command4")) {
-            m_fixture.pressOnList("Combo1", Qt::Key_Down);
-            m_fixture.click("Command2");
+        if (m_driver.isShown("Frame9"))
+            m_driver.click("Label17");
+        if (!m_driver.isShown("Command4")) {
+            m_driver.pressOnList("Combo1", Qt::Key_Down);
+            m_driver.click("Command2");
         }
         if (!clickAt("Command4", true))
             return QStringLiteral("the Generate button could not be clicked");
@@ -74,15 +74,7 @@ public:
     }
 
 private:
-    PickList *list(const char *name) const { return m_fixture.list(name); }
-
-    QStringList entriesOf(const char *name) const
-    {
-        QStringList entries;
-        for (int i = 0; i < list(name)->count(); ++i)
-            entries.append(list(name)->itemText(i));
-        return entries;
-    }
+    PickList *list(const char *name) const { return m_driver.list(name); }
 
     int below(int n) { return int(m_random.bounded(quint32(n))); }
     template <typename T, std::size_t N> T pickOne(const T (&items)[N])
@@ -98,45 +90,28 @@ private:
         return text;
     }
 
-    // Key by key, as a keyboard types them; letters beyond ASCII come with their text.
-    static void typeText(QWidget *focused, const QString &text)
-    {
-        for (QChar c : text) {
-            if (c.unicode() < 0x80) {
-                QTest::keyClick(focused, char(c.unicode()));
-                continue;
-            }
-            QTest::sendKeyEvent(QTest::Press, focused, Qt::Key_unknown, QString(c), {});
-            QTest::sendKeyEvent(QTest::Release, focused, Qt::Key_unknown, QString(c), {});
-        }
-    }
-
-    bool covered() const { return m_fixture.isShown("Frame9"); }
+    bool covered() const { return m_driver.isShown("Frame9"); }
 
     // A click at a point of the window, delivered to whatever lies there on top.
     bool clickAtPoint(QPoint point, bool mayGenerate = false)
     {
-        QWidget &window = m_fixture.window();
-        QWidget *hit = window.childAt(point);
-        QWidget *receiver = hit ? hit : &window;
-        if (!mayGenerate && receiver == m_fixture.find("Command4"))
+        if (!mayGenerate && m_driver.widgetAt(point) == m_driver.find("Command4"))
             return false;
-        QTest::mouseClick(receiver, Qt::LeftButton, {}, receiver->mapFrom(&window, point));
+        m_driver.clickAt(point);
         return true;
     }
 
     bool clickAt(const char *name, bool mayGenerate = false)
     {
-        QWidget *widget = m_fixture.find(name);
+        QWidget *widget = m_driver.find(name);
         if (!widget || !widget->isVisible())
             return false;
-        const QPoint centre = widget->mapTo(&m_fixture.window(), widget->rect().center());
-        return clickAtPoint(centre, mayGenerate);
+        return clickAtPoint(m_driver.centreOf(name), mayGenerate);
     }
 
     void randomClick()
     {
-        const QWidget &window = m_fixture.window();
+        const QWidget &window = m_driver.window();
         clickAtPoint(QPoint(below(window.width()), below(window.height())));
     }
 
@@ -160,13 +135,13 @@ private:
         const char *name = pickOne(Lists);
         if (!list(name)->isVisible() || covered())
             return;
-        m_fixture.pickInView(name, below(list(name)->count()));
+        m_driver.pickInView(name, below(list(name)->count()));
     }
 
     void typing()
     {
         const bool intoList = below(3) == 0;
-        QWidget *widget = m_fixture.find(intoList ? pickOne(Lists) : pickOne(TextBoxes));
+        QWidget *widget = m_driver.find(intoList ? pickOne(Lists) : pickOne(TextBoxes));
         if (!widget->isVisible() || covered())
             return;
         widget->setFocus(Qt::TabFocusReason);
@@ -228,14 +203,14 @@ private:
 
     QString checkAfter(bool yearCountWasRunning)
     {
-        const CompositionState &state = m_fixture.window().composition();
+        const CompositionState &state = m_driver.window().composition();
         // The window starts and stops the timer only on the composition's requests.
         Requests requests;
         if (!yearCountWasRunning && m_timer->isActive())
             requests |= Request::StartYearCount;
         if (yearCountWasRunning && !m_timer->isActive())
             requests |= Request::StopYearCount;
-        if (QString failure = m_watcher.check(state, requests, Step::AnyUserEvent);
+        if (QString failure = m_rules.check(state, requests, Step::AnyUserEvent);
             !failure.isEmpty())
             return failure;
         if (m_timer->isActive() != state.yearStatementPending())
@@ -243,18 +218,18 @@ private:
                 "Timer1 runs while no year statement waits, or stands while one does");
 
         for (std::size_t i = 0; i < std::size(Lists); ++i) {
-            if (entriesOf(Lists[i]) != m_entries[qsizetype(i)])
+            if (m_driver.entries(Lists[i]) != m_entries[qsizetype(i)])
                 return QStringLiteral("the entries of %1 changed").arg(QLatin1String(Lists[i]));
         }
-        const auto *preview = m_fixture.find<QLineEdit>("Text1");
-        if (m_fixture.window().isVisible() && preview->text() != state.previewText())
+        const auto *preview = m_driver.find<QLineEdit>("Text1");
+        if (m_driver.window().isVisible() && preview->text() != state.previewText())
             return QStringLiteral("the preview box does not show the preview");
         return {};
     }
 
-    MainWindowFixture m_fixture;
+    WindowDriver m_driver;
     QRandomGenerator m_random;
-    CompositionWatcher m_watcher;
+    CompositionRules m_rules;
     QList<QStringList> m_entries;
     QTimer *m_timer = nullptr;
 };
@@ -292,23 +267,22 @@ void TestSoak::randomEventsThenGenerate()
     const QString failure = soak.generate();
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
-    MainWindowFixture &fixture = soak.fixture();
-    const CompositionState &state = fixture.window().composition();
+    WindowDriver &driver = soak.driver();
+    const CompositionState &state = driver.window().composition();
     qInfo("%d events: %lld statement lines, %lld array lines, a preview of %lld characters", events,
           static_cast<long long>(state.statementLines().size()),
           static_cast<long long>(state.arrayLines().size()),
           static_cast<long long>(state.previewText().size()));
-    ResultWindow *result = fixture.window().resultWindow();
+    ResultWindow *result = driver.window().resultWindow();
     QVERIFY(result);
     QVERIFY(QTest::qWaitForWindowExposed(result));
-    QVERIFY(!fixture.window().isVisible());
+    QVERIFY(!driver.window().isVisible());
     QVERIFY(!state.yearStatementPending());
     const QString text = assembleFunction(state);
-    const QString problem = invariants::checkFunctionText(state, text);
+    const QString problem = compositionrules::checkFunctionText(state, text);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     // The code box holds the lines of the function text (it shows line breaks its own way).
-    const QString code =
-        result->findChild<QPlainTextEdit *>(QStringLiteral("Text1"))->toPlainText();
+    const QString code = driver.codeBox()->toPlainText();
     QCOMPARE(code.split(u'\n'), text.split(QStringLiteral("\r\n")));
 }
 
@@ -316,23 +290,23 @@ void TestSoak::randomEventsThenGenerate()
 // pasted own text: the box shows all of it, and a user edit keeps all of it.
 void TestSoak::longPreviewStaysWhole()
 {
-    MainWindowFixture fixture;
+    WindowDriver driver;
     const QString longText = QString(20000, u'ж');
-    QVERIFY(fixture.pressOnList("Combo1", Qt::Key_Down));
+    QVERIFY(driver.pressOnList("Combo1", Qt::Key_Down));
     for (int piece = 0; piece < 2; ++piece) {
         if (piece > 0)
-            QVERIFY(fixture.click("Command1"));
-        auto *ownText = fixture.find<QLineEdit>("Text4");
+            QVERIFY(driver.click("Command1"));
+        auto *ownText = driver.find<QLineEdit>("Text4");
         ownText->setFocus(Qt::TabFocusReason);
         QApplication::clipboard()->setText(longText);
         QTest::keyClick(ownText, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(ownText, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(ownText->text(), longText);
-        QVERIFY(fixture.click("Command2"));
+        QVERIFY(driver.click("Command2"));
     }
-    const CompositionState &state = fixture.window().composition();
+    const CompositionState &state = driver.window().composition();
     QCOMPARE(state.previewText(), u' ' + longText + u' ' + longText);
-    auto *preview = fixture.find<QLineEdit>("Text1");
+    auto *preview = driver.find<QLineEdit>("Text1");
     QCOMPARE(preview->text(), state.previewText());
 
     preview->setFocus(Qt::TabFocusReason);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The main window as it first shows: title, texts, layout, looks, focus.
-#include "guifixture.h"
+#include "windowdriver.h"
 
 #include "look.h"
 
@@ -13,7 +13,7 @@
 #include <QTest>
 
 using namespace chisloplet;
-using namespace chisloplet::test;
+using namespace chisloplet::driver;
 
 class TestStartState : public QObject
 {
@@ -36,23 +36,23 @@ private Q_SLOTS:
 
 void TestStartState::titleNamesTodayInWords()
 {
-    MainWindowFixture fixture;
-    QCOMPARE(fixture.window().windowTitle(),
+    WindowDriver driver;
+    QCOMPARE(driver.window().windowTitle(),
              QStringLiteral("<Числоплёт>     Сегодня  воскресенье  двадцатое  Ноября 2005 года."));
 }
 
 void TestStartState::onlyHeadingHelpPreviewAndTargetListShow()
 {
-    MainWindowFixture fixture;
+    WindowDriver driver;
     for (const char *shown : {"Label10", "Command5", "Text1", "Combo1"})
-        QVERIFY2(fixture.isShown(shown), shown);
+        QVERIFY2(driver.isShown(shown), shown);
     for (const char *hidden : {"Command1", "Frame4", "Label16", "Command4", "Frame9"})
-        QVERIFY2(!fixture.isShown(hidden), hidden);
-    QCOMPARE(fixture.find<QLineEdit>("Text1")->text(), QString());
-    QCOMPARE(fixture.list("Combo1")->currentText(), QStringLiteral("Выбор места выполнения кода"));
-    QCOMPARE(fixture.list("Combo1")->currentIndex(), -1);
-    QCOMPARE(fixture.window().resultWindow(), nullptr);
-    const auto *timer = fixture.window().findChild<QTimer *>(QStringLiteral("Timer1"));
+        QVERIFY2(!driver.isShown(hidden), hidden);
+    QCOMPARE(driver.find<QLineEdit>("Text1")->text(), QString());
+    QCOMPARE(driver.list("Combo1")->currentText(), QStringLiteral("Выбор места выполнения кода"));
+    QCOMPARE(driver.list("Combo1")->currentIndex(), -1);
+    QCOMPARE(driver.window().resultWindow(), nullptr);
+    const QTimer *timer = driver.yearTimer();
     QVERIFY(timer);
     QVERIFY(!timer->isActive());
     QCOMPARE(timer->interval(), 500);
@@ -61,7 +61,7 @@ void TestStartState::onlyHeadingHelpPreviewAndTargetListShow()
 
 void TestStartState::listsHoldTodaysEntriesAndPrompts()
 {
-    MainWindowFixture fixture;
+    WindowDriver driver;
     const struct
     {
         const char *name;
@@ -89,19 +89,16 @@ void TestStartState::listsHoldTodaysEntriesAndPrompts()
          QStringLiteral("Выбор внешнего вида даты дня")},
     };
     for (const auto &expected : lists) {
-        PickList *list = fixture.list(expected.name);
+        PickList *list = driver.list(expected.name);
         QVERIFY2(list, expected.name);
-        QStringList entries;
-        for (int i = 0; i < list->count(); ++i)
-            entries.append(list->itemText(i));
-        QCOMPARE(entries, expected.entries);
+        QCOMPARE(driver.entries(expected.name), expected.entries);
         QCOMPARE(list->currentIndex(), -1);
         QCOMPARE(list->currentText(), expected.prompt);
         QCOMPARE(list->maxCount(), int(expected.entries.size()));
         QVERIFY(list->isEditable());
     }
-    QCOMPARE(fixture.find<QLineEdit>("Text5")->text(), QStringLiteral("20.11.2005"));
-    QCOMPARE(fixture.find<QLineEdit>("Text4")->text(), QStringLiteral("Поле ввода своего текста"));
+    QCOMPARE(driver.find<QLineEdit>("Text5")->text(), QStringLiteral("20.11.2005"));
+    QCOMPARE(driver.find<QLineEdit>("Text4")->text(), QStringLiteral("Поле ввода своего текста"));
 }
 
 void TestStartState::texts_data()
@@ -136,8 +133,8 @@ void TestStartState::texts()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    MainWindowFixture fixture;
-    QWidget *widget = fixture.find(name.toLatin1().constData());
+    WindowDriver driver;
+    QWidget *widget = driver.find(name.toLatin1().constData());
     QVERIFY(widget);
     if (auto *label = qobject_cast<QLabel *>(widget))
         QCOMPARE(label->text(), text);
@@ -174,8 +171,8 @@ void TestStartState::geometry()
 {
     QFETCH(QString, name);
     QFETCH(QRect, pixels);
-    MainWindowFixture fixture;
-    QWidget *widget = fixture.find(name.toLatin1().constData());
+    WindowDriver driver;
+    QWidget *widget = driver.find(name.toLatin1().constData());
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), pixels);
 }
@@ -203,8 +200,8 @@ void TestStartState::fonts()
     QFETCH(QString, name);
     QFETCH(qreal, points);
     QFETCH(bool, bold);
-    MainWindowFixture fixture;
-    QWidget *widget = fixture.find(name.toLatin1().constData());
+    WindowDriver driver;
+    QWidget *widget = driver.find(name.toLatin1().constData());
     QVERIFY(widget);
     QCOMPARE(widget->font().pointSizeF(), points);
     QCOMPARE(widget->font().bold(), bold);
@@ -216,9 +213,9 @@ void TestStartState::fonts()
 void TestStartState::colours()
 {
     using look::SystemColour;
-    MainWindowFixture fixture;
+    WindowDriver driver;
     const auto colour = [&](const char *name, QPalette::ColorRole role) {
-        return fixture.find(name)->palette().color(role);
+        return driver.find(name)->palette().color(role);
     };
     QCOMPARE(colour("Form1", QPalette::Window), look::systemColour(SystemColour::DarkShadow3D));
     QCOMPARE(colour("Frame4", QPalette::Window), look::systemColour(SystemColour::DarkShadow3D));
@@ -247,16 +244,16 @@ void TestStartState::colours()
     for (const char *label : {"Label19", "Label20", "Label18"})
         QCOMPARE(colour(label, QPalette::WindowText),
                  look::systemColour(SystemColour::HighlightedText));
-    QVERIFY(fixture.find("Label17")->autoFillBackground());
+    QVERIFY(driver.find("Label17")->autoFillBackground());
     for (const char *transparent :
          {"Label10", "Label16", "Label13", "Label19", "Label20", "Label18"})
-        QVERIFY2(!fixture.find(transparent)->autoFillBackground(), transparent);
+        QVERIFY2(!driver.find(transparent)->autoFillBackground(), transparent);
 }
 
 void TestStartState::windowFrame()
 {
-    MainWindowFixture fixture;
-    MainWindow &window = fixture.window();
+    WindowDriver driver;
+    MainWindow &window = driver.window();
     QCOMPARE(window.size(), QSize(732, 192));
     QCOMPARE(window.minimumSize(), window.maximumSize());
     const Qt::WindowFlags flags = window.windowFlags();
@@ -270,35 +267,35 @@ void TestStartState::windowFrame()
 
 void TestStartState::previewHasFocusAndTabOrderIsTabled()
 {
-    MainWindowFixture fixture;
-    QCOMPARE(QApplication::focusWidget(), fixture.find("Text1"));
+    WindowDriver driver;
+    QCOMPARE(QApplication::focusWidget(), driver.find("Text1"));
     // Show the hidden widgets as the composition does, then walk the whole order with Tab.
-    QVERIFY(fixture.pickInView("Combo1", 0));
-    QVERIFY(fixture.pickInView("Combo3", 0));
-    QVERIFY(fixture.click("Command1"));
-    fixture.find("Text1")->setFocus(Qt::TabFocusReason);
+    QVERIFY(driver.pickInView("Combo1", 0));
+    QVERIFY(driver.pickInView("Combo3", 0));
+    QVERIFY(driver.click("Command1"));
+    driver.find("Text1")->setFocus(Qt::TabFocusReason);
     const char *order[] = {"Text1",    "Combo1",   "Command1", "Combo3",   "Combo4",
                            "Combo5",   "Combo6",   "Text4",    "Command2", "Text5",
                            "Command3", "Command4", "Command5", "Text1"};
     for (const char *name : order) {
-        QWidget *expected = fixture.find(name);
+        QWidget *expected = driver.find(name);
         QWidget *focused = QApplication::focusWidget();
         QVERIFY2(focused == expected || expected->isAncestorOf(focused), name);
         QTest::keyClick(focused, Qt::Key_Tab);
     }
     for (const char *button : {"Command1", "Command2", "Command3", "Command4", "Command5"})
-        QVERIFY2(!fixture.find<QPushButton>(button)->isDefault(), button);
+        QVERIFY2(!driver.find<QPushButton>(button)->isDefault(), button);
 }
 
 void TestStartState::helpOverlayIsAboveEverything()
 {
-    MainWindowFixture fixture;
-    const QObjectList children = fixture.window().children();
+    WindowDriver driver;
+    const QObjectList children = driver.window().children();
     QWidget *topmost = nullptr;
     for (QObject *child : children)
         if (auto *widget = qobject_cast<QWidget *>(child))
             topmost = widget; // children are kept in stacking order, lowest first
-    QCOMPARE(topmost, fixture.find("Frame9"));
+    QCOMPARE(topmost, driver.find("Frame9"));
 }
 
 QTEST_MAIN(TestStartState)

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Chisloplet authors
 // SPDX-License-Identifier: MIT
 
-#include "compositionwatcher.h"
+#include "compositionrules.h"
 
 #include "catalogue.h"
 
 #include <algorithm>
 
-namespace chisloplet::invariants {
+namespace chisloplet::compositionrules {
 
 using namespace catalogue;
 
@@ -52,55 +52,14 @@ bool holdsLines(const LineList &list, const auto &texts)
     return true;
 }
 
-// Calls visit with every text of the catalogue, always in the same order.
-template <typename Visit> void forEachCatalogueText(Visit visit)
-{
-    const auto each = [&](const auto &texts) {
-        for (QStringView text : texts)
-            visit(text);
-    };
-    each(DeclarationFragments);
-    each(StatementFragments);
-    each(WeekdayExpressions);
-    each(MonthExpressions);
-    each(YearExpressions);
-    each(DayExpressions);
-    each(TargetChoices);
-    each(MonthArrayTexts);
-    each(DayArrayTexts);
-    each(std::array{DateVariableExpression, QuoteMark, InitialDeclarationLine, OutputCommentLine,
-                    FunctionHeaderLine});
-    each(monthArrayLines().lines());
-    each(dayArrayLines().lines());
-}
-
 } // namespace
 
-QStringList catalogueTexts()
-{
-    QStringList texts;
-    forEachCatalogueText([&](QStringView text) { texts.append(text.toString()); });
-    return texts;
-}
-
-bool catalogueUnchanged(const QStringList &texts)
-{
-    qsizetype i = 0;
-    bool same = true;
-    forEachCatalogueText([&](QStringView text) {
-        same = same && i < texts.size() && texts[i] == text;
-        ++i;
-    });
-    return same && i == texts.size();
-}
-
-CompositionWatcher::CompositionWatcher(const CompositionState &state)
-    : m_catalogueAtStart(catalogueTexts())
+CompositionRules::CompositionRules(const CompositionState &state)
 {
     remember(state);
 }
 
-QString CompositionWatcher::check(const CompositionState &state, Requests requests, Step step)
+QString CompositionRules::check(const CompositionState &state, Requests requests, Step step)
 {
     QString failure = checkSlots(state);
     if (failure.isEmpty())
@@ -109,8 +68,7 @@ QString CompositionWatcher::check(const CompositionState &state, Requests reques
         failure = checkYearCount(state, requests);
     if (failure.isEmpty() && state.joiner() != QString() && state.joiner() != u"+")
         failure = describe("the joiner is neither empty nor \"+\"", state.joiner());
-    if (failure.isEmpty() && !catalogueUnchanged(m_catalogueAtStart))
-        failure = describe("a catalogue text changed");
+    // The two line blocks are built at run time and shared with the composition's lists.
     if (failure.isEmpty() && (!holdsLines(monthArrayLines(), MonthArrayTexts) ||
                               !holdsLines(dayArrayLines(), DayArrayTexts)))
         failure = describe("a catalogue line block changed");
@@ -118,7 +76,7 @@ QString CompositionWatcher::check(const CompositionState &state, Requests reques
     return failure;
 }
 
-QString CompositionWatcher::checkSlots(const CompositionState &state) const
+QString CompositionRules::checkSlots(const CompositionState &state) const
 {
     for (Declaration entry : Declarations) {
         const QString &slot = state.declarationSlot(entry);
@@ -139,7 +97,7 @@ QString CompositionWatcher::checkSlots(const CompositionState &state) const
     return {};
 }
 
-QString CompositionWatcher::checkGrowth(const CompositionState &state, Step step) const
+QString CompositionRules::checkGrowth(const CompositionState &state, Step step) const
 {
     if (!state.declarationLine().startsWith(m_declarationLine))
         return describe("the declaration line changed other than at its end",
@@ -165,7 +123,7 @@ QString CompositionWatcher::checkGrowth(const CompositionState &state, Step step
 }
 
 // The window starts and stops its timer on these requests only, so they must follow the state.
-QString CompositionWatcher::checkYearCount(const CompositionState &state, Requests requests) const
+QString CompositionRules::checkYearCount(const CompositionState &state, Requests requests) const
 {
     const bool pending = state.yearStatementPending();
     if (requests.testFlag(Request::StartYearCount) && (m_yearPending || !pending))
@@ -178,7 +136,7 @@ QString CompositionWatcher::checkYearCount(const CompositionState &state, Reques
     return {};
 }
 
-void CompositionWatcher::remember(const CompositionState &state)
+void CompositionRules::remember(const CompositionState &state)
 {
     m_previewText = state.previewText();
     m_outputStatement = state.outputStatement();
@@ -248,4 +206,4 @@ QString checkFunctionText(const CompositionState &state, const QString &text)
     return {};
 }
 
-} // namespace chisloplet::invariants
+} // namespace chisloplet::compositionrules

@@ -4,12 +4,12 @@
 // The rule checks that the fuzz target and the soak test rely on must see a broken rule.
 #include "assembly.h"
 #include "catalogue.h"
-#include "compositionwatcher.h"
+#include "compositionrules.h"
 
 #include <QTest>
 
 using namespace chisloplet;
-using namespace chisloplet::invariants;
+using namespace chisloplet::compositionrules;
 
 namespace {
 
@@ -25,7 +25,7 @@ CompositionState targetedWithPieces()
 
 } // namespace
 
-class TestInvariants : public QObject
+class TestCompositionRules : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -38,7 +38,7 @@ private Q_SLOTS:
     void brokenFunctionTexts();
 };
 
-void TestInvariants::literals_data()
+void TestCompositionRules::literals_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("closed");
@@ -51,65 +51,65 @@ void TestInvariants::literals_data()
     QTest::newRow("three quotes") << QStringLiteral("x = \"\"\"") << false;
 }
 
-void TestInvariants::literals()
+void TestCompositionRules::literals()
 {
     QFETCH(QString, line);
     QFETCH(bool, closed);
     QCOMPARE(stringLiteralsClosed(line), closed);
 }
 
-void TestInvariants::soundCompositionPasses()
+void TestCompositionRules::soundCompositionPasses()
 {
     CompositionState state;
-    CompositionWatcher watcher(state);
-    QCOMPARE(watcher.check(state, state.chooseTarget(catalogue::TargetChoices[1].toString()),
-                           Step::NewTarget),
+    CompositionRules rules(state);
+    QCOMPARE(rules.check(state, state.chooseTarget(catalogue::TargetChoices[1].toString()),
+                         Step::NewTarget),
              QString());
-    QCOMPARE(watcher.check(state, state.pickYearStyle(3, QStringLiteral("2005 Года"))), QString());
-    QCOMPARE(watcher.check(state, state.addNext()), QString());
-    QCOMPARE(watcher.check(state, state.insertOwnText(QStringLiteral("a \"b\"\r\nc"))), QString());
+    QCOMPARE(rules.check(state, state.pickYearStyle(3, QStringLiteral("2005 Года"))), QString());
+    QCOMPARE(rules.check(state, state.addNext()), QString());
+    QCOMPARE(rules.check(state, state.insertOwnText(QStringLiteral("a \"b\"\r\nc"))), QString());
     const GeneratedFunction generated = generateFunction(state);
-    QCOMPARE(watcher.check(state, generated.requests), QString());
+    QCOMPARE(rules.check(state, generated.requests), QString());
     QCOMPARE(checkFunctionText(state, generated.text), QString());
 }
 
-void TestInvariants::shrinkingOrRefilledStateIsCaught()
+void TestCompositionRules::shrinkingOrRefilledStateIsCaught()
 {
     const CompositionState later = targetedWithPieces();
-    CompositionWatcher watcher(later);
+    CompositionRules rules(later);
     const CompositionState earlier; // every slot full again, the lists empty
-    const QString failure = watcher.check(earlier, {}, Step::NewTarget);
+    const QString failure = rules.check(earlier, {}, Step::NewTarget);
     QVERIFY2(failure.contains(u"slot"), qPrintable(failure));
 
     CompositionState fresh;
-    CompositionWatcher freshWatcher(fresh);
+    CompositionRules freshRules(fresh);
     fresh.pickYearStyle(0, QStringLiteral("2005"));
-    const QString silentStart = freshWatcher.check(fresh, {});
+    const QString silentStart = freshRules.check(fresh, {});
     QVERIFY2(silentStart.contains(u"year"), qPrintable(silentStart));
 }
 
-void TestInvariants::replacedOutputNeedsANewTarget()
+void TestCompositionRules::replacedOutputNeedsANewTarget()
 {
     CompositionState state = targetedWithPieces();
-    CompositionWatcher watcher(state);
-    CompositionWatcher anyEvent(state);
+    CompositionRules rules(state);
+    CompositionRules anyEvent(state);
     const Requests requests = state.chooseTarget(catalogue::TargetChoices[2].toString());
-    QVERIFY(!watcher.check(state, requests).isEmpty());
+    QVERIFY(!rules.check(state, requests).isEmpty());
     QCOMPARE(anyEvent.check(state, requests, Step::AnyUserEvent), QString());
 
     // A new target is exactly the target's text, with nothing after it.
     state.addNext();
-    CompositionWatcher afterTarget(state);
+    CompositionRules afterTarget(state);
     state.pickDayStyle(0, QStringLiteral("20"));
     QVERIFY(!afterTarget.check(state, {}, Step::NewTarget).isEmpty());
 
-    CompositionWatcher edits(state);
+    CompositionRules edits(state);
     state.editPreview(QStringLiteral("edited"));
     QVERIFY(!edits.check(state, {}).isEmpty());
-    QCOMPARE(CompositionWatcher(state).check(state, {}, Step::PreviewEdit), QString());
+    QCOMPARE(CompositionRules(state).check(state, {}, Step::PreviewEdit), QString());
 }
 
-void TestInvariants::brokenFunctionTexts_data()
+void TestCompositionRules::brokenFunctionTexts_data()
 {
     const CompositionState state = targetedWithPieces();
     const QString text = assembleFunction(state);
@@ -130,7 +130,7 @@ void TestInvariants::brokenFunctionTexts_data()
         << QStringLiteral("output statement");
 }
 
-void TestInvariants::brokenFunctionTexts()
+void TestCompositionRules::brokenFunctionTexts()
 {
     QFETCH(QString, text);
     QFETCH(QString, rule);
@@ -138,5 +138,5 @@ void TestInvariants::brokenFunctionTexts()
     QVERIFY2(failure.contains(rule), qPrintable(failure));
 }
 
-QTEST_APPLESS_MAIN(TestInvariants)
-#include "tst_invariants.moc"
+QTEST_APPLESS_MAIN(TestCompositionRules)
+#include "tst_compositionrules.moc"

@@ -6,11 +6,10 @@
 #include "compositionstate.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <array>
 
-namespace chisloplet::invariants {
+namespace chisloplet::compositionrules {
 
 // What kind of step ran since the last check. Only a new target replaces the output statement,
 // and then with exactly the target's text; only a user edit replaces the preview.
@@ -23,10 +22,10 @@ enum class Step {
 
 // Follows one composition through any sequence of operations and reports the first rule that
 // a step broke, as a readable message; an empty message means every rule holds.
-class CompositionWatcher
+class CompositionRules
 {
 public:
-    explicit CompositionWatcher(const CompositionState &state);
+    explicit CompositionRules(const CompositionState &state);
 
     // Call after every operation with the requests it returned.
     QString check(const CompositionState &state, Requests requests, Step step = Step::Operation);
@@ -46,12 +45,7 @@ private:
     std::array<bool, catalogue::ConsumableStatementCount> m_statementTaken{};
     bool m_dayArrayTaken = false;
     bool m_yearPending = false;
-    QStringList m_catalogueAtStart;
 };
-
-// Every text of the catalogue in a fixed order, and whether the catalogue still reads so.
-QStringList catalogueTexts();
-bool catalogueUnchanged(const QStringList &texts);
 
 // The function text of a Generate against the composition it came from: header first,
 // "End Function" and CR LF last, CR LF after every line and none inside one, the lines of the
@@ -62,4 +56,4 @@ QString checkFunctionText(const CompositionState &state, const QString &text);
 // one quote character).
 bool stringLiteralsClosed(QStringView line);
 
-} // namespace chisloplet::invariants
+} // namespace chisloplet::compositionrules

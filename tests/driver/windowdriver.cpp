@@ -1,0 +1,236 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT
+
+#include "windowdriver.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTest>
+#include <QTimer>
+
+namespace chisloplet::driver {
+
+QDate pinnedDate()
+{
+    return QDate(2005, 11, 20);
+}
+
+QLocale pinnedLocale()
+{
+    return QLocale(QLocale::Russian, QLocale::Russia);
+}
+
+void typeText(QWidget *widget, const QString &text)
+{
+    // keyClicks takes Latin-1 only; the window's texts are Russian.
+    for (QChar character : text) {
+        if (character.unicode() < 0x80)
+            QTest::keyClick(widget, char(character.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+    }
+}
+
+QStringList steps(std::initializer_list<const char *> texts)
+{
+    QStringList list;
+    for (const char *text : texts)
+        list.append(QString::fromUtf8(text));
+    return list;
+}
+
+QStringList workedExampleSteps()
+{
+    return steps({"pick Combo1 0", "pick Combo3 3", "click Command1", "pick Combo6 1",
+                  "click Command1", "pick Combo4 2", "click Command1", "pick Combo5 3"});
+}
+
+WindowDriver::WindowDriver()
+    : m_window(std::make_unique<MainWindow>(pinnedDate(), pinnedLocale(), m_links))
+{
+    m_window->show();
+    // Without a window manager (Xvfb) nothing else activates a new window.
+    m_window->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_window.get()))
+        qWarning("the main window did not become active");
+}
+
+WindowDriver::~WindowDriver() = default;
+
+bool WindowDriver::isShown(const char *name) const
+{
+    const QWidget *widget = find(name);
+    return widget && widget->isVisible();
+}
+
+QStringList WindowDriver::entries(const char *listName) const
+{
+    QStringList texts;
+    if (const PickList *combo = list(listName))
+        for (int i = 0; i < combo->count(); ++i)
+            texts.append(combo->itemText(i));
+    return texts;
+}
+
+QTimer *WindowDriver::yearTimer() const
+{
+    return m_window->findChild<QTimer *>(QStringLiteral("Timer1"));
+}
+
+QPlainTextEdit *WindowDriver::codeBox() const
+{
+    const ResultWindow *result = m_window->resultWindow();
+    return result ? result->findChild<QPlainTextEdit *>(QStringLiteral("Text1")) : nullptr;
+}
+
+QPoint WindowDriver::centreOf(const char *name) const
+{
+    const QWidget *widget = find(name);
+    return widget->mapTo(widget->window(), widget->rect().center());
+}
+
+QWidget *WindowDriver::widgetAt(QPoint windowPos) const
+{
+    QWidget *hit = m_window->childAt(windowPos);
+    return hit ? hit : m_window.get();
+}
+
+QWidget *WindowDriver::clickAt(QPoint windowPos)
+{
+    QWidget *target = widgetAt(windowPos);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(m_window.get(), windowPos));
+    return target;
+}
+
+bool WindowDriver::click(const char *widgetName)
+{
+    QWidget *widget = find(widgetName);
+    if (!widget || !widget->isVisible()) {
+        qWarning("%s is not there to click", widgetName);
+        return false;
+    }
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    return true;
+}
+
+bool WindowDriver::pickInView(const char *listName, int index)
+{
+    PickList *combo = list(listName);
+    if (!combo || !combo->isVisible()) {
+        qWarning("%s is not there to pick from", listName);
+        return false;
+    }
+    // Open the drop-down with a click on the list's arrow, as a user does.
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = true;
+    const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxArrow, combo);
+    QTest::mouseClick(combo, Qt::LeftButton, {}, arrow.center());
+    QAbstractItemView *view = combo->view();
+    if (!QTest::qWaitFor([view] { return view->isVisible(); })) {
+        qWarning("the drop-down of %s did not open", listName);
+        return false;
+    }
+    const QRect item = view->visualRect(view->model()->index(index, 0));
+    // The mouse travels from the arrow to the entry; the drop-down takes a click without that
+    // move for the end of the click that opened it.
+    QWidget *viewport = view->viewport();
+    QMouseEvent move(QEvent::MouseMove, item.center(), viewport->mapToGlobal(item.center()),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, item.center());
+    if (!QTest::qWaitFor([view] { return !view->isVisible(); })) {
+        qWarning("the drop-down of %s did not close on the click", listName);
+        return false;
+    }
+    return true;
+}
+
+bool WindowDriver::focusOn(const char *widgetName)
+{
+    QWidget *widget = find(widgetName);
+    if (!widget || !widget->isVisible()) {
+        qWarning("%s is not there to take the keyboard", widgetName);
+        return false;
+    }
+    widget->setFocus(Qt::TabFocusReason);
+    const QWidget *focused = QApplication::focusWidget();
+    if (!focused || (focused != widget && !widget->isAncestorOf(focused))) {
+        qWarning("%s does not take the keyboard focus", widgetName);
+        return false;
+    }
+    return true;
+}
+
+bool WindowDriver::pressOnList(const char *listName, Qt::Key key)
+{
+    if (!list(listName) || !focusOn(listName))
+        return false;
+    QTest::keyClick(QApplication::focusWidget(), key);
+    return true;
+}
+
+bool WindowDriver::typeInto(const char *widgetName, const QString &text)
+{
+    if (!focusOn(widgetName))
+        return false;
+    typeText(QApplication::focusWidget(), text);
+    return true;
+}
+
+ResultWindow *WindowDriver::generate()
+{
+    if (!click("Command4"))
+        return nullptr;
+    ResultWindow *result = m_window->resultWindow();
+    if (!result)
+        qWarning("Generate made no result window");
+    return result;
+}
+
+bool WindowDriver::perform(const QString &step)
+{
+    const QString action = step.section(u' ', 0, 0);
+    const QByteArray name = step.section(u' ', 1, 1).toLatin1();
+    const QString argument = step.section(u' ', 2);
+    if (action == QLatin1String("pick"))
+        return pickInView(name.constData(), argument.toInt());
+    if (action == QLatin1String("key"))
+        return pressOnList(name.constData(),
+                           argument == QLatin1String("up") ? Qt::Key_Up : Qt::Key_Down);
+    if (action == QLatin1String("click"))
+        return click(name.constData());
+    if (action == QLatin1String("type"))
+        return typeInto(name.constData(), argument);
+    qWarning("unknown step %s", qPrintable(step));
+    return false;
+}
+
+bool WindowDriver::performAll(const QStringList &steps)
+{
+    for (const QString &step : steps)
+        if (!perform(step)) {
+            qWarning("step failed: %s", qPrintable(step));
+            return false;
+        }
+    return true;
+}
+
+bool WindowDriver::waitOutYearCount()
+{
+    const QTimer *timer = yearTimer();
+    // Well beyond the count's 500 ms, so that a loaded machine does not fail it.
+    if (!QTest::qWaitFor([timer] { return !timer->isActive(); }, 2000)) {
+        qWarning("the year statement did not arrive");
+        return false;
+    }
+    return true;
+}
+
+} // namespace chisloplet::driver
