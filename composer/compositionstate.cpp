@@ -12,7 +12,6 @@ using namespace catalogue;
 namespace {
 
 constexpr QStringView InitialOutputStatement = u"Выбор места раположения кода";
-constexpr QStringView Joiner = u"+";
 
 template <std::size_t N> bool inTable(const std::array<QStringView, N> &, int index)
 {
@@ -40,7 +39,7 @@ QString quotedLiteralBody(const QString &text)
 } // namespace
 
 CompositionState::CompositionState()
-    : m_outputStatement(InitialOutputStatement.toString()),
+    : m_outputStatement(InitialOutputStatement.toString()), m_outputTarget(m_outputStatement),
       m_declarationLine(InitialDeclarationLine.toString()), m_dayArraySlot(dayArrayLines())
 {
     for (Declaration entry : Declarations)
@@ -105,6 +104,7 @@ QStringList CompositionState::targetChoices()
 Requests CompositionState::chooseTarget(const QString &targetText)
 {
     m_outputStatement = targetText;
+    m_outputTarget = targetText;
     return Request::ShowPanel;
 }
 

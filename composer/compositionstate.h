@@ -53,6 +53,8 @@ public:
 
     const QString &previewText() const { return m_previewText; }
     const QString &outputStatement() const { return m_outputStatement; }
+    // The start of the output statement: the target chosen last (before any, the placeholder).
+    const QString &outputTarget() const { return m_outputTarget; }
     const QString &declarationLine() const { return m_declarationLine; }
     const LineList &statementLines() const { return m_statementLines; }
     const LineList &arrayLines() const { return m_arrayLines; }
@@ -80,6 +82,7 @@ private:
 
     QString m_previewText;
     QString m_outputStatement;
+    QString m_outputTarget;
     QString m_declarationLine;
     LineList m_statementLines;
     LineList m_arrayLines;
