@@ -6,7 +6,7 @@
 # "package" also installs debian/control's Build-Depends.
 set -euo pipefail
 
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev qt6-qpa-plugins fonts-dejavu-core)
 test_packages=(xvfb xauth desktop-file-utils appstream clang libclang-rt-14-dev llvm reuse)
 bench_packages=(xvfb xauth pkg-config)
 screenshot_packages=(xvfb xauth openbox)
