@@ -14,6 +14,7 @@
 #include "picklist.h"
 #include "resultwindow.h"
 #include "today.h"
+#include "windowmanager.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -103,6 +104,8 @@ MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
     fillFromToday(today, locale);
     setAccessibleNames();
     FocusRing::install(this);
+    // A close button only, from the flags above; and no task-bar entry.
+    leaveOutOfTaskBars(this);
     m_preview->setFocus();
 }
 
