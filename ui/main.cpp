@@ -23,9 +23,23 @@ constexpr int UsageStatus = 2;
 // The toolkit's own options, which QApplication takes out of the arguments itself: those that
 // take a value, then the switches. They are accepted here so that they are not called unknown.
 constexpr const char *ToolkitOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
-    "qwindowtitle", "title", "qwindowicon", "icon", "session", "display", "name", "visual",
-    "style", "stylesheet", "qmljsdebugger",
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "geometry",
+    "qwindowtitle",
+    "title",
+    "qwindowicon",
+    "icon",
+    "session",
+    "display",
+    "name",
+    "visual",
+    "style",
+    "stylesheet",
+    "qmljsdebugger",
 };
 constexpr const char *ToolkitSwitches[] = {
     "reverse", "widgetcount", "nograb", "dograb", "sync", "testability",
@@ -78,9 +92,10 @@ void handleCommandLine(int argc, char *argv[])
     if (!parser.parse(argumentList(argc, argv)))
         usageError(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        usageError(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))
-        || parser.isSet(QStringLiteral("version"))) {
+        usageError(
+            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")) ||
+        parser.isSet(QStringLiteral("version"))) {
         QCoreApplication app(argc, argv);
         parser.process(app); // prints the help or the version and exits with status 0
     }
