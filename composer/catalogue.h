@@ -99,8 +99,8 @@ inline constexpr QStringView FunctionHeaderLine =
 // continuation, and beyond the continuations one statement may hold, the pieces are gathered in
 // the otherwise unused variable of the declaration line, which then goes to the target.
 inline constexpr QStringView LineContinuation = u" _";
-inline constexpr QStringView GatherFirst = u"Generator = ";
-inline constexpr QStringView GatherMore = u"Generator = Generator + ";
+inline constexpr QStringView GatherFirst = u"Generator =";
+inline constexpr QStringView GatherMore = u"Generator = Generator +";
 inline constexpr QStringView GatheredText = u"Generator";
 
 // Offered in this order by the target list.

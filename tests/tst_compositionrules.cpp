@@ -219,7 +219,7 @@ void TestCompositionRules::brokenLineLimits()
         lines[comment - 1].chop(9);
         break;
     case GatherWithoutHead:
-        lines[lines.indexOf(QStringLiteral("Generator = Generator +  _"))] =
+        lines[lines.indexOf(QStringLiteral("Generator = Generator + _"))] =
             QStringLiteral("Generator = _");
         break;
     }

@@ -139,7 +139,7 @@ void TestLineLimits::limitsHold_data()
     QTest::newRow("24 continuations")
         << 0 << Pieces{own(QString(24 * FullPiece, u'ж'))} << false << 25 << 24;
     QTest::newRow("25 continuations")
-        << 0 << Pieces{own(QString(25 * FullPiece, u'ж'))} << true << 0 << -1;
+        << 0 << Pieces{own(QString(25 * FullPiece, u'ж'))} << true << 28 << -1;
     QTest::newRow("40,000 characters, printed")
         << 1 << Pieces{own(quotedText(40000))} << true << 0 << -1;
     QTest::newRow("40,000 characters among pieces, own target")
@@ -196,11 +196,13 @@ void TestLineLimits::limitsHold()
     if (gathered) {
         QVERIFY(statements.size() >= 3);
         QCOMPARE(statements.last(), targetText + u"Generator");
-        QVERIFY(statements.first().startsWith(u"Generator = "));
-        code = statements.first().mid(12);
+        const QString first = QStringLiteral("Generator =");
+        const QString more = QStringLiteral("Generator = Generator +");
+        QVERIFY(statements.first().startsWith(first));
+        code = statements.first().mid(first.size());
         for (qsizetype i = 1; i + 1 < statements.size(); ++i) {
-            QVERIFY(statements[i].startsWith(u"Generator = Generator + "));
-            code += u'+' + statements[i].mid(24);
+            QVERIFY(statements[i].startsWith(more));
+            code += u'+' + statements[i].mid(more.size());
         }
     } else {
         QCOMPARE(statements.size(), 1);
