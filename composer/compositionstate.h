@@ -48,6 +48,12 @@ public:
     void editPreview(const QString &text) { m_previewText = text; }
 
     const QString &previewText() const { return m_previewText; }
+    // The preview's length once a piece with this text is added (at most: an own text's line
+    // breaks may come out as fewer spaces).
+    qsizetype previewLengthWith(const QString &pieceText) const
+    {
+        return m_previewText.size() + 1 + pieceText.size();
+    }
     const QString &outputStatement() const { return m_outputStatement; }
     const QString &declarationLine() const { return m_declarationLine; }
     const LineList &statementLines() const { return m_statementLines; }

@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 
 #include "assembly.h"
+#include "boxcapacity.h"
 #include "buildoptions.h"
 #include "catalogue.h"
 #include "clickable.h"
@@ -19,8 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QUrlQuery>
-
-#include <limits>
 
 namespace chisloplet {
 
@@ -42,6 +41,8 @@ constexpr QStringView HelpText =
     u"в поле своего текста можете вписать что вам нужно, например \\Сегодня или Ранним утром\\\r\n"
     u" вообщем что хотите и не забывайте это всего лишь,  шуточный генератор .";
 constexpr QStringView EmailSubject = u"Письмо_из_программы";
+constexpr QStringView PreviewFull =
+    u"Окно просмотра вмещает не больше %1 знаков: этот фрагмент не добавлен.";
 
 constexpr int YearStatementDelayMs = 500;
 
@@ -117,9 +118,6 @@ void MainWindow::createWidgets()
     setButtonFace(m_helpButton, systemColour(SystemColour::ScrollBar));
 
     m_preview = place<QLineEdit>(this, u"Text1", twips(90, 360, 10755, 375));
-    // The preview grows with every piece and the box shows all of it; a line edit would keep
-    // only 32,767 characters.
-    m_preview->setMaxLength(std::numeric_limits<int>::max());
     setBoxColours(m_preview);
 
     m_targets = place<PickList>(this, u"Combo1", twips(90, 930, 3375, 315));
@@ -147,6 +145,11 @@ void MainWindow::createWidgets()
     m_generateButton->hide();
 
     createHelpOverlay();
+
+    // The text boxes and the lists' text fields.
+    m_capacity = new CapacityGuard(this);
+    for (QLineEdit *box : findChildren<QLineEdit *>())
+        m_capacity->watch(box);
 }
 
 void MainWindow::createPanel()
@@ -239,21 +242,25 @@ void MainWindow::connectEvents()
     connect(m_targets, &PickList::picked, this,
             [this](int, const QString &text) { carryOut(m_state.chooseTarget(text)); });
     connect(m_weekdayStyles, &PickList::picked, this, [this](int index, const QString &text) {
-        carryOut(m_state.pickWeekdayStyle(index, text));
+        addPiece(text, [&] { return m_state.pickWeekdayStyle(index, text); });
     });
     connect(m_monthStyles, &PickList::picked, this, [this](int index, const QString &text) {
-        carryOut(m_state.pickMonthStyle(index, text));
+        addPiece(text, [&] { return m_state.pickMonthStyle(index, text); });
     });
     connect(m_yearStyles, &PickList::picked, this, [this](int index, const QString &text) {
-        carryOut(m_state.pickYearStyle(index, text));
+        addPiece(text, [&] { return m_state.pickYearStyle(index, text); });
     });
     connect(m_dayStyles, &PickList::picked, this, [this](int index, const QString &text) {
-        carryOut(m_state.pickDayStyle(index, text));
+        addPiece(text, [&] { return m_state.pickDayStyle(index, text); });
     });
-    connect(m_ownTextInsert, &QPushButton::clicked, this,
-            [this] { carryOut(m_state.insertOwnText(m_ownText->text())); });
-    connect(m_dateInsert, &QPushButton::clicked, this,
-            [this] { carryOut(m_state.insertDate(m_date->text())); });
+    connect(m_ownTextInsert, &QPushButton::clicked, this, [this] {
+        const QString text = m_ownText->text();
+        addPiece(text, [&] { return m_state.insertOwnText(text); });
+    });
+    connect(m_dateInsert, &QPushButton::clicked, this, [this] {
+        const QString text = m_date->text();
+        addPiece(text, [&] { return m_state.insertDate(text); });
+    });
     connect(m_addButton, &QPushButton::clicked, this, [this] { carryOut(m_state.addNext()); });
     connect(m_generateButton, &QPushButton::clicked, this, &MainWindow::generate);
     connect(&m_yearTimer, &QTimer::timeout, this,
@@ -277,6 +284,17 @@ void MainWindow::fillFromToday(QDate today, const QLocale &locale)
     m_dayStyles->fill(texts.dayStyles.entries, texts.dayStyles.placeholder);
     m_date->setText(texts.dateText);
     setWindowTitle(texts.startupCaption);
+}
+
+template <typename Operation>
+void MainWindow::addPiece(const QString &pieceText, Operation operation)
+{
+    // A piece the preview box could not hold as well is refused, and the box says why.
+    if (m_state.previewLengthWith(pieceText) > BoxCapacity) {
+        sayBoxIsFull(m_preview, PreviewFull.toString().arg(BoxCapacity));
+        return;
+    }
+    carryOut(operation());
 }
 
 void MainWindow::carryOut(Requests requests)

@@ -18,6 +18,7 @@ class QPushButton;
 
 namespace chisloplet {
 
+class CapacityGuard;
 class ClickLabel;
 class ClickPanel;
 class ResultWindow;
@@ -54,6 +55,7 @@ private:
     void connectEvents();
     void fillFromToday(QDate today, const QLocale &locale);
 
+    template <typename Operation> void addPiece(const QString &pieceText, Operation operation);
     void carryOut(Requests requests);
     void generate();
     void openHomepage();
@@ -65,6 +67,7 @@ private:
     CompositionState m_state;
     LinkOpener &m_links;
     QTimer m_yearTimer; // Timer1
+    CapacityGuard *m_capacity = nullptr;
     std::unique_ptr<ResultWindow> m_result;
 
     QLabel *m_previewHeading = nullptr;      // Label10
