@@ -6,7 +6,7 @@
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
-test_packages=(xvfb xauth desktop-file-utils appstream clang libclang-rt-14-dev llvm)
+test_packages=(xvfb xauth x11-utils desktop-file-utils appstream clang libclang-rt-14-dev llvm)
 screenshot_packages=(xvfb xauth openbox)
 package_packages=(dpkg-dev file)
 
