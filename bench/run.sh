@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 rounds=${1:-31}
-scripts/deps.sh test # Xvfb for the X11 start-up run
+scripts/deps.sh bench
 cmake --preset bench >/dev/null
 cmake --build --preset bench >/dev/null
 bin=build/bench/bench

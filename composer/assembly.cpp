@@ -4,6 +4,7 @@
 #include "assembly.h"
 
 #include "catalogue.h"
+#include "outputlines.h"
 
 namespace chisloplet {
 
@@ -19,7 +20,9 @@ QString assembleFunction(const CompositionState &state)
     appendLine(functionLines, state.declarationLine());
     copyLines(state.statementLines(), functionLines);
     copyLines(state.arrayLines(), functionLines);
-    appendLine(functionLines, state.outputStatement());
+    for (const QString &line :
+         outputStatementLines(state.outputStatement(), state.outputTarget().size()))
+        appendLine(functionLines, line);
     appendLine(functionLines, OutputCommentLine.toString());
     appendLine(functionLines, StatementFragments[EndFunction].toString());
 

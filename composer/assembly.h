@@ -9,8 +9,9 @@
 
 namespace chisloplet {
 
-// The function text: header, declaration line, statement lines, array lines, output statement,
-// comment line and "End Function", each followed by CR LF. Reads the state, changes nothing.
+// The function text: header, declaration line, statement lines, array lines, output statement
+// (over several lines where it is too long for one), comment line and "End Function", each
+// followed by CR LF. Reads the state, changes nothing.
 QString assembleFunction(const CompositionState &state);
 
 struct GeneratedFunction

@@ -58,7 +58,11 @@ inline constexpr std::array<QStringView, 7> StatementFragments = {
     u"End Function",
 };
 
-// Entry k of an expression table belongs to entry k of its style list.
+// Entry k of an expression table belongs to entry k of its style list. The month and day
+// styles differ in more than their expressions, so their entries have names.
+enum class MonthStyle : int { Number = 0, Name = 1, Genitive = 2 };
+enum class DayStyle : int { Number = 0, Ordinal = 1 };
+
 inline constexpr std::array<QStringView, 5> WeekdayExpressions = {
     uR"~("  "+CisloDniaNedeli)~",
     uR"~("  "+CisloDniaNedeli + "  " + "день")~",
@@ -84,11 +88,20 @@ inline constexpr std::array<QStringView, 2> DayExpressions = {
 
 inline constexpr QStringView DateVariableExpression = u"MyDate";
 inline constexpr QStringView QuoteMark = u"\"";
+inline constexpr QStringView Joiner = u"+";
 inline constexpr QStringView InitialDeclarationLine = u"Dim Generator";
 inline constexpr QStringView OutputCommentLine =
     u"'Предыдущая строчка определяет место вывода функции";
 inline constexpr QStringView FunctionHeaderLine =
     u"Private Function  Chisloplet()' Chisloplet  ключевое слово для вызова функции на исполнение";
+
+// An output statement too long for the language's line limits is split: its lines end in the
+// continuation, and beyond the continuations one statement may hold, the pieces are gathered in
+// the otherwise unused variable of the declaration line, which then goes to the target.
+inline constexpr QStringView LineContinuation = u" _";
+inline constexpr QStringView GatherFirst = u"Generator =";
+inline constexpr QStringView GatherMore = u"Generator = Generator +";
+inline constexpr QStringView GatheredText = u"Generator";
 
 // Offered in this order by the target list.
 inline constexpr std::array<QStringView, 5> TargetChoices = {

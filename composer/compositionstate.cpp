@@ -3,6 +3,8 @@
 
 #include "compositionstate.h"
 
+#include <utility>
+
 namespace chisloplet {
 
 using namespace catalogue;
@@ -10,7 +12,6 @@ using namespace catalogue;
 namespace {
 
 constexpr QStringView InitialOutputStatement = u"Выбор места раположения кода";
-constexpr QStringView Joiner = u"+";
 
 template <std::size_t N> bool inTable(const std::array<QStringView, N> &, int index)
 {
@@ -38,7 +39,7 @@ QString quotedLiteralBody(const QString &text)
 } // namespace
 
 CompositionState::CompositionState()
-    : m_outputStatement(InitialOutputStatement.toString()),
+    : m_outputStatement(InitialOutputStatement.toString()), m_outputTarget(m_outputStatement),
       m_declarationLine(InitialDeclarationLine.toString()), m_dayArraySlot(dayArrayLines())
 {
     for (Declaration entry : Declarations)
@@ -57,6 +58,11 @@ QString CompositionState::takeStatement(Statement entry)
     return std::exchange(m_statementSlots[entry], QString());
 }
 
+LineList CompositionState::takeDayArray()
+{
+    return std::exchange(m_dayArraySlot, LineList());
+}
+
 void CompositionState::appendPiece(const QString &entryText)
 {
     m_previewText += u' ';
@@ -69,22 +75,36 @@ void CompositionState::appendExpression(QStringView expression)
     m_outputStatement += expression;
 }
 
-template <typename LateSteps> Requests CompositionState::finishFragment(LateSteps lateSteps)
-{
-    Requests requests = Request::ShowAddButton | Request::HidePanel;
-    m_joiner.clear();
-    requests |= lateSteps();
-    return requests | Request::ShowGenerateButton | Request::ShowHint;
-}
-
+// The common end of the six piece operations. What they ask for is a set, and the steps they
+// take after it do not read the joiner, so each operation calls it last.
 Requests CompositionState::finishFragment()
 {
-    return finishFragment([] { return Requests(); });
+    m_joiner.clear();
+    return Request::ShowAddButton | Request::HidePanel | Request::ShowGenerateButton |
+           Request::ShowHint;
+}
+
+Requests CompositionState::requestYearStatement()
+{
+    // A pick while the count runs lets that count finish: exactly one delivery follows.
+    if (m_yearStatementPending)
+        return {};
+    m_yearStatementPending = true;
+    return Request::StartYearCount;
+}
+
+QStringList CompositionState::targetChoices()
+{
+    QStringList choices;
+    for (QStringView choice : TargetChoices)
+        choices.append(choice.toString());
+    return choices;
 }
 
 Requests CompositionState::chooseTarget(const QString &targetText)
 {
     m_outputStatement = targetText;
+    m_outputTarget = targetText;
     return Request::ShowPanel;
 }
 
@@ -100,10 +120,8 @@ Requests CompositionState::pickWeekdayStyle(int index, const QString &entryText)
     m_declarationLine += takeDeclaration(DeclareCisloDniaNedeli);
     if (inTable(WeekdayExpressions, index))
         appendExpression(WeekdayExpressions[std::size_t(index)]);
-    return finishFragment([this] {
-        appendLine(m_statementLines, takeStatement(AssignCisloDniaNedeli));
-        return Requests();
-    });
+    appendLine(m_statementLines, takeStatement(AssignCisloDniaNedeli));
+    return finishFragment();
 }
 
 Requests CompositionState::pickMonthStyle(int index, const QString &entryText)
@@ -113,23 +131,24 @@ Requests CompositionState::pickMonthStyle(int index, const QString &entryText)
         return finishFragment();
 
     appendExpression(MonthExpressions[std::size_t(index)]);
-    m_declarationLine += takeDeclaration(DeclareNomMesyza);
-    switch (index) {
-    case 0:
-        appendLine(m_statementLines, m_statementSlots[AssignNomMesyza]);
+    switch (MonthStyle(index)) {
+    case MonthStyle::Number:
+        m_declarationLine += takeDeclaration(DeclareNomMesyza);
+        appendLine(m_statementLines, takeStatement(AssignNomMesyza));
         break;
-    case 1:
+    case MonthStyle::Name:
+        m_declarationLine += takeDeclaration(DeclareNomMesyza);
         m_declarationLine += takeDeclaration(DeclareSisMesyz);
-        appendLine(m_statementLines, m_statementSlots[AssignNomMesyza]);
+        appendLine(m_statementLines, takeStatement(AssignNomMesyza));
         appendLine(m_statementLines, takeStatement(AssignSisMesyz));
         break;
-    case 2:
+    case MonthStyle::Genitive:
+        m_declarationLine += takeDeclaration(DeclareNomMesyza);
         m_declarationLine += takeDeclaration(DeclareNovMesyz);
         copyLines(monthArrayLines(), m_arrayLines);
-        appendLine(m_statementLines, m_statementSlots[AssignNomMesyza]);
+        appendLine(m_statementLines, takeStatement(AssignNomMesyza));
         break;
     }
-    m_statementSlots[AssignNomMesyza].clear();
     return finishFragment();
 }
 
@@ -140,36 +159,33 @@ Requests CompositionState::pickYearStyle(int index, const QString &entryText)
     m_declarationLine += takeDeclaration(DeclareMyDate);
     if (inTable(YearExpressions, index))
         appendExpression(YearExpressions[std::size_t(index)]);
-    return finishFragment([this] {
-        appendLine(m_statementLines, takeStatement(AssignMyDate));
-        // A pick while the count runs lets that count finish: exactly one delivery follows.
-        if (m_yearStatementPending)
-            return Requests();
-        m_yearStatementPending = true;
-        return Requests(Request::StartYearCount);
-    });
+    appendLine(m_statementLines, takeStatement(AssignMyDate));
+    return finishFragment() | requestYearStatement();
 }
 
 Requests CompositionState::pickDayStyle(int index, const QString &entryText)
 {
     appendPiece(entryText);
-    if (inTable(DayExpressions, index)) {
-        appendExpression(DayExpressions[std::size_t(index)]);
-        if (index == 0) {
-            m_declarationLine += takeDeclaration(DeclareDataDnia);
-            appendLine(m_statementLines, takeStatement(AssignDataDnia));
-        } else {
-            m_declarationLine += takeDeclaration(DeclareDataDniaPropis);
-            m_declarationLine += takeDeclaration(DeclareDataDnia);
-            appendLine(m_statementLines, m_statementSlots[AssignDataDnia]);
-            copyLines(m_dayArraySlot, m_arrayLines);
-            m_dayArraySlot.clear();
-        }
+    if (!inTable(DayExpressions, index)) {
+        // The day number's assignment is used up even by a pick outside the table.
+        takeStatement(AssignDataDnia);
+        return finishFragment();
     }
-    return finishFragment([this] {
-        m_statementSlots[AssignDataDnia].clear();
-        return Requests();
-    });
+
+    appendExpression(DayExpressions[std::size_t(index)]);
+    switch (DayStyle(index)) {
+    case DayStyle::Number:
+        m_declarationLine += takeDeclaration(DeclareDataDnia);
+        appendLine(m_statementLines, takeStatement(AssignDataDnia));
+        break;
+    case DayStyle::Ordinal:
+        m_declarationLine += takeDeclaration(DeclareDataDniaPropis);
+        m_declarationLine += takeDeclaration(DeclareDataDnia);
+        appendLine(m_statementLines, takeStatement(AssignDataDnia));
+        copyLines(takeDayArray(), m_arrayLines);
+        break;
+    }
+    return finishFragment();
 }
 
 Requests CompositionState::insertOwnText(const QString &text)
@@ -186,11 +202,9 @@ Requests CompositionState::insertDate(const QString &dateText)
 {
     appendPiece(dateText);
     appendExpression(DateVariableExpression);
-    return finishFragment([this] {
-        m_declarationLine += takeDeclaration(DeclareMyDate);
-        appendLine(m_statementLines, takeStatement(AssignMyDate));
-        return Requests();
-    });
+    m_declarationLine += takeDeclaration(DeclareMyDate);
+    appendLine(m_statementLines, takeStatement(AssignMyDate));
+    return finishFragment();
 }
 
 Requests CompositionState::deliverYearStatement()

@@ -8,6 +8,7 @@
 
 #include <QFlags>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -34,6 +35,9 @@ class CompositionState
 public:
     CompositionState();
 
+    // The entries of the target list, in order: what chooseTarget is given.
+    static QStringList targetChoices();
+
     Requests chooseTarget(const QString &targetText);
     Requests addNext();
     Requests pickWeekdayStyle(int index, const QString &entryText);
@@ -55,6 +59,8 @@ public:
         return m_previewText.size() + 1 + pieceText.size();
     }
     const QString &outputStatement() const { return m_outputStatement; }
+    // The start of the output statement: the target chosen last (before any, the placeholder).
+    const QString &outputTarget() const { return m_outputTarget; }
     const QString &declarationLine() const { return m_declarationLine; }
     const LineList &statementLines() const { return m_statementLines; }
     const LineList &arrayLines() const { return m_arrayLines; }
@@ -74,13 +80,15 @@ public:
 private:
     QString takeDeclaration(catalogue::Declaration entry);
     QString takeStatement(catalogue::Statement entry);
+    LineList takeDayArray();
     void appendPiece(const QString &entryText);
     void appendExpression(QStringView expression);
-    template <typename LateSteps> Requests finishFragment(LateSteps lateSteps);
     Requests finishFragment();
+    Requests requestYearStatement();
 
     QString m_previewText;
     QString m_outputStatement;
+    QString m_outputTarget;
     QString m_declarationLine;
     LineList m_statementLines;
     LineList m_arrayLines;

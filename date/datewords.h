@@ -56,11 +56,6 @@ inline constexpr QStringView Day = u"день";
 inline constexpr QStringView YearAbbreviation = u"г.";
 inline constexpr QStringView YearWord = u"Год";
 inline constexpr QStringView YearWordGenitive = u"Года";
-inline constexpr QStringView Space = u" ";
-inline constexpr QStringView TwoSpaces = u"  ";
-inline constexpr QStringView TitleOpen = u"<";
-inline constexpr QStringView ProgramTitle = u"Числоплёт";
-inline constexpr QStringView TitleClose = u">     ";
 inline constexpr QStringView Today = u"Сегодня";
 inline constexpr QStringView YearWordClosing = u"года.";
 

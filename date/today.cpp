@@ -14,6 +14,13 @@ constexpr QStringView MonthPlaceholder = u"Выбор внешнего вида 
 constexpr QStringView YearPlaceholder = u"Выбор внешнего вида года";
 constexpr QStringView DayPlaceholder = u"Выбор внешнего вида даты дня";
 
+// What joins the words of the list entries and of the title.
+constexpr QStringView Space = u" ";
+constexpr QStringView TwoSpaces = u"  ";
+constexpr QStringView TitleOpen = u"<";
+constexpr QStringView ProgramTitle = u"Числоплёт";
+constexpr QStringView TitleClose = u">     ";
+
 // ASCII decimal without leading zeros, whatever digits the locale writes.
 QString number(int value)
 {

@@ -203,7 +203,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (const QString failure = rules.check(state, requests, kind); !failure.isEmpty())
             fail(failure, step);
         if (!functionText.isNull()) {
-            if (const QString failure = compositionrules::checkFunctionText(state, functionText);
+            if (const QString failure = compositionrules::checkFunctionText(
+                    state, functionText,
+                    rules.piecesJoined() ? compositionrules::LineLimits::Kept
+                                         : compositionrules::LineLimits::NotRequired);
                 !failure.isEmpty())
                 fail(failure, step);
         }

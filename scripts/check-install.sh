@@ -1,23 +1,34 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Chisloplet authors
 # SPDX-License-Identifier: MIT
-# Installs a build into a temporary tree laid out as the Debian package is (prefix /usr) and
+# Installs the program into a temporary tree laid out as the Debian package is (prefix /usr) and
 # checks what landed there: the program, the desktop entry, the icons and the AppStream metadata,
 # each validated and each pointing at the others.
-# Usage: scripts/check-install.sh [build-dir]   (default build/default, built first if missing)
+# Usage: scripts/check-install.sh              builds and installs in its own folder,
+#                                              build/check-install, and checks that
+#        scripts/check-install.sh --root DIR   checks a tree installed already (an unpacked package)
+# Another build folder is never installed from, so its install_manifest.txt stays as it was.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=${1:-build/default}
-if [[ ! -f $build/CMakeCache.txt ]]; then
-    cmake --preset default
-    cmake --build --preset default
-    build=build/default
-fi
-
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+case "${1:-}" in
+--root)
+    root=$(realpath "$2")
+    ;;
+"")
+    build=build/check-install
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+    cmake --build "$build" --target chisloplet
+    root=$(mktemp -d)
+    trap 'rm -rf "$root"' EXIT
+    DESTDIR=$root cmake --install "$build" >/dev/null
+    ;;
+*)
+    echo "usage: $0 [--root DIR]" >&2
+    exit 2
+    ;;
+esac
 
 app_id=org.chisloplet.Chisloplet
 share=$root/usr/share
@@ -79,7 +90,7 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainf
     fail "the metadata does not launch $app_id.desktop"
 grep -q "<binary>$exec_name</binary>" "$metainfo" || fail "the metadata does not provide $exec_name"
 
-# Software centres show the README's screenshots: every one the metadata names must exist.
+# Software centres show the screenshots the metadata lists: each must be one of docs/screenshots/.
 shots=$(sed -n 's|.*<image>.*/\([^/<]*\)</image>.*|\1|p' "$metainfo")
 [[ -n $shots ]] || fail "the metadata names no screenshot"
 for shot in $shots; do

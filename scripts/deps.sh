@@ -2,21 +2,28 @@
 # SPDX-FileCopyrightText: 2026 The Chisloplet authors
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages a task needs, only when some are missing.
-# Usage: scripts/deps.sh build|test|screenshots|package
+# Usage: scripts/deps.sh build|test|bench|screenshots|package|autopkgtest
+# "package" also installs debian/control's Build-Depends.
 set -euo pipefail
 
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
-test_packages=(xvfb xauth x11-utils desktop-file-utils appstream clang libclang-rt-14-dev llvm)
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev qt6-qpa-plugins fonts-dejavu-core)
+test_packages=(xvfb xauth x11-utils desktop-file-utils appstream clang libclang-rt-14-dev llvm reuse)
+bench_packages=(xvfb xauth pkg-config)
 screenshot_packages=(xvfb xauth openbox)
-package_packages=(dpkg-dev file)
+package_packages=(dpkg-dev debhelper lintian)
+# What debian/tests/control names for the autopkgtest, besides the package itself.
+autopkgtest_packages=(x11-utils xauth xvfb)
 
-case "${1:-build}" in
+set -- "${1:-build}"
+case "$1" in
 build) wanted=("${build_packages[@]}") ;;
 test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
+bench) wanted=("${build_packages[@]}" "${bench_packages[@]}") ;;
 screenshots) wanted=("${build_packages[@]}" "${screenshot_packages[@]}") ;;
 package) wanted=("${build_packages[@]}" "${package_packages[@]}") ;;
+autopkgtest) wanted=("${autopkgtest_packages[@]}") ;;
 *)
-    echo "usage: $0 build|test|screenshots|package" >&2
+    echo "usage: $0 build|test|bench|screenshots|package|autopkgtest" >&2
     exit 2
     ;;
 esac
@@ -26,17 +33,31 @@ for package in "${wanted[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
     [[ $status == "install ok installed" ]] || missing+=("$package")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
 
-echo "Installing missing packages: ${missing[*]}"
+cd "$(dirname "$0")/.."
+build_depends_missing=false
+if [[ $1 == package ]] && ! { command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps 2>/dev/null; }; then
+    build_depends_missing=true
+fi
+[[ ${#missing[@]} -eq 0 && $build_depends_missing == false ]] && exit 0
+
 as_root=()
 if [[ $(id -u) -ne 0 ]]; then
     command -v sudo >/dev/null || {
-        echo "Need root or sudo to install: ${missing[*]}" >&2
+        echo "Need root or sudo to install: ${missing[*]:-the Build-Depends of debian/control}" >&2
         exit 1
     }
     as_root=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -q
-"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Waits for another apt or dpkg run to finish rather than failing at once.
+apt=("${as_root[@]}" apt-get -q -o DPkg::Lock::Timeout=600)
+"${apt[@]}" update
+if [[ ${#missing[@]} -ne 0 ]]; then
+    echo "Installing missing packages: ${missing[*]}"
+    "${apt[@]}" install -y --no-install-recommends "${missing[@]}"
+fi
+if [[ $build_depends_missing == true ]]; then
+    echo "Installing the Build-Depends of debian/control"
+    "${apt[@]}" build-dep -y --no-install-recommends ./
+fi

@@ -6,13 +6,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh test
+# Licence data: every file's licence is known (REUSE), and debian/copyright says the same.
+reuse lint
+scripts/check-copyright.py
+
 cmake --preset default
 cmake --build --preset default
 ctest --preset default
 # The window tests once more under a real X server of their own.
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir build/default --output-on-failure --no-tests=error -L gui </dev/null
-scripts/check-install.sh build/default
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, then a fuzz run
 # bounded by count and time (seeds in fuzz/corpus; new finds go to a scratch folder, and the
@@ -25,3 +28,7 @@ trap 'rm -rf "$fuzz_scratch"' EXIT
 mkdir -p build/fuzz-artifacts
 build/asan/fuzz/fuzz_composition -runs=20000 -max_total_time=60 -print_final_stats=1 \
     -artifact_prefix=build/fuzz-artifacts/ "$fuzz_scratch" fuzz/corpus
+
+# The Debian package: built and checked by lintian, built a second time to compare, its
+# installed layout checked and its autopkgtest run on the package unpacked.
+scripts/package.sh --check

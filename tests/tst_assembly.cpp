@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: MIT
 
 #include "assembly.h"
+#include "compositionsteps.h"
 #include "workedexample.h"
 
 #include <QTest>
 
 using namespace chisloplet;
 using namespace chisloplet::catalogue;
+using namespace Qt::StringLiterals;
+using chisloplet::test::performStep;
 using chisloplet::test::workedExampleText;
 
 namespace {
@@ -32,13 +35,10 @@ class TestAssembly : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void workedExample();
-    void singleWeekdayPiece();
-    void ownTextOnly();
-    void emptyStatementLineStaysEmpty();
-    void monthArrayBlockTwice();
+    void functionText_data();
+    void functionText();
     void assemblingChangesNothing();
     void pendingYearIsDeliveredAtGenerate();
-    void ownTextStaysOneLineOfValidCode();
 };
 
 void TestAssembly::workedExample()
@@ -62,49 +62,59 @@ void TestAssembly::workedExample()
     QCOMPARE(actual.count(QStringLiteral("\r\n")), 53);
 }
 
-void TestAssembly::singleWeekdayPiece()
+// Every line of the function for small compositions: what each piece adds, and where.
+void TestAssembly::functionText_data()
 {
-    CompositionState state;
-    state.chooseTarget(text(TargetChoices[0]));
-    state.pickWeekdayStyle(3, QStringLiteral("вторник"));
-    QCOMPARE(assembleFunction(state),
-             joined({text(FunctionHeaderLine), InitialDeclarationLine + DeclarationFragments[7],
-                     text(StatementFragments[3]), TargetChoices[0] + WeekdayExpressions[3],
-                     text(OutputCommentLine), QStringLiteral("End Function")}));
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("lines");
+
+    const QString header = text(FunctionHeaderLine);
+    const QString comment = text(OutputCommentLine);
+    const QString end = u"End Function"_s;
+    const QString target = text(TargetChoices[0]);
+    const QStringList monthArray = monthArrayLines().lines();
+
+    QTest::newRow("one weekday piece")
+        << QStringList{u"target 0"_s, u"weekday 3 вторник"_s}
+        << QStringList{header,
+                       InitialDeclarationLine + DeclarationFragments[7],
+                       text(StatementFragments[3]),
+                       target + WeekdayExpressions[3],
+                       comment,
+                       end};
+    QTest::newRow("own text only") << QStringList{u"target 1"_s, u"own Ранним утром"_s}
+                                   << QStringList{header, text(InitialDeclarationLine),
+                                                  u"Form1.Print \"Ранним утром\""_s, comment, end};
+    QTest::newRow("own text with quotes and a line break stays one line")
+        << QStringList{u"target 3"_s, u"own Он сказал: \"Привет\"\r\nи ушёл"_s}
+        << QStringList{header, text(InitialDeclarationLine),
+                       u"Text1.Text =\"Он сказал: \"\"Привет\"\" и ушёл\""_s, comment, end};
+    QTest::newRow("a used-up statement leaves an empty line")
+        << QStringList{u"target 0"_s, u"day 0 22"_s, u"add"_s, u"day 0 22"_s}
+        << QStringList{header,
+                       InitialDeclarationLine + DeclarationFragments[9],
+                       text(StatementFragments[0]),
+                       QString(),
+                       target + DayExpressions[0] + u"+" + DayExpressions[0],
+                       comment,
+                       end};
+    QTest::newRow("month array block twice")
+        << QStringList{u"target 0"_s, u"month 2 Декабря"_s, u"add"_s, u"month 2 Декабря"_s}
+        << QStringList{header,
+                       InitialDeclarationLine + DeclarationFragments[2] + DeclarationFragments[4],
+                       text(StatementFragments[4]), QString()} +
+               monthArray + monthArray +
+               QStringList{target + MonthExpressions[2] + u"+" + MonthExpressions[2], comment, end};
 }
 
-void TestAssembly::ownTextOnly()
+void TestAssembly::functionText()
 {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, lines);
     CompositionState state;
-    state.chooseTarget(text(TargetChoices[1]));
-    state.insertOwnText(QStringLiteral("Ранним утром"));
-    QCOMPARE(assembleFunction(state),
-             joined({text(FunctionHeaderLine), text(InitialDeclarationLine),
-                     QStringLiteral("Form1.Print \"Ранним утром\""), text(OutputCommentLine),
-                     QStringLiteral("End Function")}));
-}
-
-void TestAssembly::emptyStatementLineStaysEmpty()
-{
-    CompositionState state;
-    state.chooseTarget(text(TargetChoices[0]));
-    state.pickDayStyle(0, QStringLiteral("22"));
-    state.addNext();
-    state.pickDayStyle(0, QStringLiteral("22"));
-    const QString function = assembleFunction(state);
-    QVERIFY(function.contains(StatementFragments[0] + u"\r\n\r\n" + TargetChoices[0]));
-    QVERIFY(!function.startsWith(u'\r'));
-}
-
-void TestAssembly::monthArrayBlockTwice()
-{
-    CompositionState state;
-    state.chooseTarget(text(TargetChoices[0]));
-    state.pickMonthStyle(2, QStringLiteral("Декабря"));
-    state.addNext();
-    state.pickMonthStyle(2, QStringLiteral("Декабря"));
-    const QString block = joined(monthArrayLines().lines());
-    QVERIFY(assembleFunction(state).contains(block + block + TargetChoices[0]));
+    for (const QString &step : steps)
+        performStep(state, step);
+    QCOMPARE(assembleFunction(state), joined(lines));
 }
 
 void TestAssembly::assemblingChangesNothing()
@@ -144,18 +154,6 @@ void TestAssembly::pendingYearIsDeliveredAtGenerate()
     const GeneratedFunction again = generateFunction(state);
     QCOMPARE(again.requests, Requests());
     QCOMPARE(again.text, generated.text);
-}
-
-void TestAssembly::ownTextStaysOneLineOfValidCode()
-{
-    CompositionState state;
-    state.chooseTarget(text(TargetChoices[3]));
-    state.insertOwnText(QStringLiteral("Он сказал: \"Привет\"\r\nи ушёл"));
-    const QStringList lines = assembleFunction(state).split(QStringLiteral("\r\n"));
-    QCOMPARE(lines.size(), 6); // five lines and the empty rest after the last CR LF
-    QCOMPARE(lines.at(2), QStringLiteral("Text1.Text =\"Он сказал: \"\"Привет\"\" и ушёл\""));
-    for (const QString &line : lines)
-        QVERIFY(!line.contains(u'\r') && !line.contains(u'\n'));
 }
 
 QTEST_APPLESS_MAIN(TestAssembly)

@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: MIT
 
 #include "compositionstate.h"
+#include "compositionsteps.h"
 
 #include <QTest>
 
 using namespace chisloplet;
 using namespace chisloplet::catalogue;
+using namespace Qt::StringLiterals;
+using chisloplet::test::performStep;
 
 namespace {
 
@@ -35,14 +38,8 @@ private Q_SLOTS:
     void initialState();
     void firstPieceThenSecond();
     void requestsOfEachOperation();
-    void repeatedWeekdayPick();
-    void repeatedGenitiveMonth();
-    void repeatedOrdinalDay();
-    void monthNameAfterMonthNumber();
-    void yearThenDate();
-    void dateThenYear();
-    void pieceWithinTheYearCount();
-    void secondYearPickWhilePending();
+    void twoPieces_data();
+    void twoPieces();
     void newTargetAfterPieces();
     void newTargetRightAfterAddNext();
     void editedPreviewAndDateBox();
@@ -112,114 +109,93 @@ void TestComposition::requestsOfEachOperation()
     QCOMPARE(state.deliverYearStatement(), Requests(Request::StopYearCount));
 }
 
-void TestComposition::repeatedWeekdayPick()
+void TestComposition::twoPieces_data()
 {
-    CompositionState state = targeted();
-    state.pickWeekdayStyle(3, QStringLiteral("вторник"));
-    state.addNext();
-    state.pickWeekdayStyle(3, QStringLiteral("вторник"));
-    QCOMPARE(state.outputStatement(),
-             TargetChoices[0] + WeekdayExpressions[3] + u"+" + WeekdayExpressions[3]);
-    QCOMPARE(state.previewText(), QStringLiteral(" вторник вторник"));
-    QCOMPARE(state.declarationLine(), InitialDeclarationLine + DeclarationFragments[7]);
-    QCOMPARE(state.statementLines().lines(), QStringList({text(StatementFragments[3]), QString()}));
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("preview");
+    QTest::addColumn<QList<int>>("declarations"); // entries of DeclarationFragments, in order
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<QStringList>("arrays");
+    QTest::addColumn<int>("yearCountStarts");
+
+    const QString target = text(TargetChoices[0]);
+    const auto statement = [](int entry) { return text(StatementFragments[std::size_t(entry)]); };
+    const QStringList monthArray = monthArrayLines().lines();
+    const QStringList dayArray = dayArrayLines().lines();
+
+    QTest::newRow("weekday picked twice")
+        << QStringList{u"weekday 3 вторник"_s, u"add"_s, u"weekday 3 вторник"_s}
+        << target + WeekdayExpressions[3] + u"+" + WeekdayExpressions[3] << u" вторник вторник"_s
+        << QList<int>{7} << QStringList{statement(3), QString()} << QStringList() << 0;
+    QTest::newRow("genitive month twice")
+        << QStringList{u"month 2 Декабря"_s, u"add"_s, u"month 2 Декабря"_s}
+        << target + MonthExpressions[2] + u"+" + MonthExpressions[2] << u" Декабря Декабря"_s
+        << QList<int>{2, 4} << QStringList{statement(4), QString()} << monthArray + monthArray << 0;
+    QTest::newRow("ordinal day twice")
+        << QStringList{u"day 1 двадцать второе"_s, u"add"_s, u"day 1 двадцать второе"_s}
+        << target + DayExpressions[1] + u"+" + DayExpressions[1]
+        << u" двадцать второе двадцать второе"_s << QList<int>{1, 9}
+        << QStringList{statement(0), QString()} << dayArray << 0;
+    QTest::newRow("month name after month number")
+        << QStringList{u"month 0 12"_s, u"add"_s, u"month 1 декабрь"_s}
+        << target + MonthExpressions[0] + u"+" + MonthExpressions[1] << u" 12 декабрь"_s
+        << QList<int>{2, 6} << QStringList{statement(4), QString(), statement(5)} << QStringList()
+        << 0;
+    QTest::newRow("year then date")
+        << QStringList{u"year 3 2026 Года"_s, u"deliver"_s, u"add"_s, u"date 22.12.2026"_s}
+        << target + YearExpressions[3] + u"+" + DateVariableExpression << u" 2026 Года 22.12.2026"_s
+        << QList<int>{3, 0} << QStringList{statement(1), statement(2), QString()} << QStringList()
+        << 1;
+    QTest::newRow("date then year")
+        << QStringList{u"date 22.12.2026"_s, u"add"_s, u"year 0 2026"_s, u"deliver"_s}
+        << target + DateVariableExpression + u"+" + YearExpressions[0] << u" 22.12.2026 2026"_s
+        << QList<int>{0, 3} << QStringList{statement(1), QString(), statement(2)} << QStringList()
+        << 1;
+    QTest::newRow("piece within the year count")
+        << QStringList{u"year 0 2026"_s, u"add"_s, u"day 0 22"_s, u"deliver"_s}
+        << target + YearExpressions[0] + u"+" + DayExpressions[0] << u" 2026 22"_s
+        << QList<int>{3, 0, 9} << QStringList{statement(1), statement(0), statement(2)}
+        << QStringList() << 1;
+    QTest::newRow("second year pick while pending")
+        << QStringList{u"year 0 2026"_s, u"add"_s, u"year 1 2026 г."_s, u"deliver"_s}
+        << target + YearExpressions[0] + u"+" + YearExpressions[1] << u" 2026 2026 г."_s
+        << QList<int>{3, 0} << QStringList{statement(1), QString(), statement(2)} << QStringList()
+        << 1;
 }
 
-void TestComposition::repeatedGenitiveMonth()
+// A target, a piece, Add, a piece (with the year count's tick where a row has one): what the
+// composition holds after it.
+void TestComposition::twoPieces()
 {
-    CompositionState state = targeted();
-    state.pickMonthStyle(2, QStringLiteral("Декабря"));
-    state.addNext();
-    state.pickMonthStyle(2, QStringLiteral("Декабря"));
-    LineList twice;
-    copyLines(monthArrayLines(), twice);
-    copyLines(monthArrayLines(), twice);
-    QCOMPARE(state.arrayLines(), twice);
-    QCOMPARE(state.declarationLine(),
-             InitialDeclarationLine + DeclarationFragments[2] + DeclarationFragments[4]);
-    QCOMPARE(state.statementLines().lines(), QStringList({text(StatementFragments[4]), QString()}));
-}
+    QFETCH(QStringList, steps);
+    QFETCH(QString, output);
+    QFETCH(QString, preview);
+    QFETCH(QList<int>, declarations);
+    QFETCH(QStringList, statements);
+    QFETCH(QStringList, arrays);
+    QFETCH(int, yearCountStarts);
 
-void TestComposition::repeatedOrdinalDay()
-{
     CompositionState state = targeted();
-    state.pickDayStyle(1, QStringLiteral("двадцать второе"));
-    const QString declarations = state.declarationLine();
-    QCOMPARE(declarations,
-             InitialDeclarationLine + DeclarationFragments[1] + DeclarationFragments[9]);
-    QVERIFY(state.dayArraySlot().isEmpty());
-    state.addNext();
-    state.pickDayStyle(1, QStringLiteral("двадцать второе"));
-    QCOMPARE(state.arrayLines(), dayArrayLines());
-    QCOMPARE(state.declarationLine(), declarations);
-    QCOMPARE(state.statementLines().lines(), QStringList({text(StatementFragments[0]), QString()}));
-}
-
-void TestComposition::monthNameAfterMonthNumber()
-{
-    CompositionState state = targeted();
-    state.pickMonthStyle(0, QStringLiteral("12"));
-    state.addNext();
-    state.pickMonthStyle(1, QStringLiteral("декабрь"));
-    QCOMPARE(state.declarationLine(),
-             InitialDeclarationLine + DeclarationFragments[2] + DeclarationFragments[6]);
-    QCOMPARE(state.statementLines().lines(),
-             QStringList({text(StatementFragments[4]), QString(), text(StatementFragments[5])}));
-}
-
-void TestComposition::yearThenDate()
-{
-    CompositionState state = targeted();
-    state.pickYearStyle(3, QStringLiteral("2026 Года"));
-    state.deliverYearStatement();
-    state.addNext();
-    state.insertDate(QStringLiteral("22.12.2026"));
-    QCOMPARE(state.outputStatement(),
-             TargetChoices[0] + YearExpressions[3] + u"+" + DateVariableExpression);
-    QCOMPARE(state.declarationLine(),
-             InitialDeclarationLine + DeclarationFragments[3] + DeclarationFragments[0]);
-    QCOMPARE(state.statementLines().lines(),
-             QStringList({text(StatementFragments[1]), text(StatementFragments[2]), QString()}));
-}
-
-void TestComposition::dateThenYear()
-{
-    CompositionState state = targeted();
-    QCOMPARE(state.insertDate(QStringLiteral("22.12.2026")) & Request::StartYearCount, Requests());
-    state.addNext();
-    state.pickYearStyle(0, QStringLiteral("2026"));
-    QVERIFY(state.yearStatementPending());
-    state.deliverYearStatement();
+    int starts = 0;
+    for (const QString &step : steps) {
+        // The tick comes only while a year statement waits.
+        if (step == u"deliver")
+            QVERIFY(state.yearStatementPending());
+        if (performStep(state, step).testFlag(Request::StartYearCount))
+            ++starts;
+    }
+    QCOMPARE(state.outputStatement(), output);
+    QCOMPARE(state.previewText(), preview);
+    QString declarationLine = text(InitialDeclarationLine);
+    for (int entry : declarations)
+        declarationLine += DeclarationFragments[std::size_t(entry)];
+    QCOMPARE(state.declarationLine(), declarationLine);
+    QCOMPARE(state.statementLines().lines(), statements);
+    QCOMPARE(state.arrayLines().lines(), arrays);
+    QCOMPARE(starts, yearCountStarts);
     QVERIFY(!state.yearStatementPending());
-    QCOMPARE(state.declarationLine(),
-             InitialDeclarationLine + DeclarationFragments[0] + DeclarationFragments[3]);
-    QCOMPARE(state.statementLines().lines(),
-             QStringList({text(StatementFragments[1]), QString(), text(StatementFragments[2])}));
-}
-
-void TestComposition::pieceWithinTheYearCount()
-{
-    CompositionState state = targeted();
-    state.pickYearStyle(0, QStringLiteral("2026"));
-    state.addNext();
-    state.pickDayStyle(0, QStringLiteral("22"));
-    state.deliverYearStatement();
-    QCOMPARE(state.statementLines().lines(),
-             QStringList({text(StatementFragments[1]), text(StatementFragments[0]),
-                          text(StatementFragments[2])}));
-}
-
-void TestComposition::secondYearPickWhilePending()
-{
-    CompositionState state = targeted();
-    state.pickYearStyle(0, QStringLiteral("2026"));
-    state.addNext();
-    QCOMPARE(state.pickYearStyle(1, QStringLiteral("2026 г.")) & Request::StartYearCount,
-             Requests());
-    QVERIFY(state.yearStatementPending());
-    state.deliverYearStatement();
-    QCOMPARE(state.statementLines().lines(),
-             QStringList({text(StatementFragments[1]), QString(), text(StatementFragments[2])}));
+    QCOMPARE(state.dayArraySlot().isEmpty(), !steps.filter(u"day 1 "_s).isEmpty());
 }
 
 void TestComposition::newTargetAfterPieces()

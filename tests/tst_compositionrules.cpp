@@ -23,6 +23,27 @@ CompositionState targetedWithPieces()
     return state;
 }
 
+enum Mutation {
+    JoinLines,
+    OneMoreContinuation,
+    DropPiece,
+    OpenLiteral,
+    TargetWithoutGenerator,
+    ContinuedIntoComment,
+    GatherWithoutHead,
+};
+
+CompositionState ownTextOnly(qsizetype length)
+{
+    CompositionState state;
+    state.chooseTarget(catalogue::TargetChoices[0].toString());
+    QString text;
+    for (qsizetype i = 0; i < length; ++i)
+        text += QChar(u'а' + int(i % 32));
+    state.insertOwnText(text);
+    return state;
+}
+
 } // namespace
 
 class TestCompositionRules : public QObject
@@ -36,6 +57,9 @@ private Q_SLOTS:
     void replacedOutputNeedsANewTarget();
     void brokenFunctionTexts_data();
     void brokenFunctionTexts();
+    void brokenLineLimits_data();
+    void brokenLineLimits();
+    void onlyJoinedPiecesAreHeldToTheLimits();
 };
 
 void TestCompositionRules::literals_data()
@@ -136,6 +160,98 @@ void TestCompositionRules::brokenFunctionTexts()
     QFETCH(QString, rule);
     const QString failure = checkFunctionText(targetedWithPieces(), text);
     QVERIFY2(failure.contains(rule), qPrintable(failure));
+}
+
+void TestCompositionRules::brokenLineLimits_data()
+{
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<int>("mutation");
+    QTest::addColumn<QString>("rule");
+    // 24 full pieces of 1,018 characters take all the continuations of one statement.
+    const qsizetype full = 24 * 1018;
+    QTest::newRow("the long single line")
+        << qsizetype(5000) << int(JoinLines) << QStringLiteral("longer than");
+    QTest::newRow("a 25th continuation")
+        << full << int(OneMoreContinuation) << QStringLiteral("continuations");
+    QTest::newRow("a piece lost") << qsizetype(5000) << int(DropPiece)
+                                  << QStringLiteral("whole and in order");
+    QTest::newRow("a cut literal left open")
+        << qsizetype(5000) << int(OpenLiteral) << QStringLiteral("open");
+    QTest::newRow("continued into the comment")
+        << qsizetype(5000) << int(ContinuedIntoComment) << QStringLiteral("comment");
+    QTest::newRow("the target without Generator")
+        << full + 1018 << int(TargetWithoutGenerator) << QStringLiteral("Generator");
+    QTest::newRow("a gathering statement without its head")
+        << full + 1018 << int(GatherWithoutHead) << QStringLiteral("gather");
+}
+
+// The rules for the lines of a long output statement see each way of breaking them.
+void TestCompositionRules::brokenLineLimits()
+{
+    QFETCH(qsizetype, length);
+    QFETCH(int, mutation);
+    QFETCH(QString, rule);
+    const CompositionState state = ownTextOnly(length);
+    const QString text = assembleFunction(state);
+    QCOMPARE(checkFunctionText(state, text), QString());
+
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    const qsizetype output = 2; // right after the declaration line
+    const qsizetype comment = lines.size() - 3;
+    switch (Mutation(mutation)) {
+    case JoinLines:
+        lines = QString(text).remove(QStringLiteral(" _\r\n")).split(QStringLiteral("\r\n"));
+        break;
+    case OneMoreContinuation:
+        lines[comment - 1] += QStringLiteral("+ _");
+        lines.insert(comment, QStringLiteral("\"\""));
+        break;
+    case DropPiece:
+        lines.removeAt(output + 1);
+        break;
+    case OpenLiteral:
+        lines[output + 1].remove(lines[output + 1].size() - 4, 1);
+        break;
+    case ContinuedIntoComment:
+        lines[comment - 1] += QStringLiteral("+ _");
+        break;
+    case TargetWithoutGenerator:
+        lines[comment - 1].chop(9);
+        break;
+    case GatherWithoutHead:
+        lines[lines.indexOf(QStringLiteral("Generator = Generator + _"))] =
+            QStringLiteral("Generator = _");
+        break;
+    }
+    const QString failure = checkFunctionText(state, lines.join(QStringLiteral("\r\n")));
+    QVERIFY2(failure.contains(rule), qPrintable(failure));
+}
+
+void TestCompositionRules::onlyJoinedPiecesAreHeldToTheLimits()
+{
+    CompositionState state;
+    CompositionRules rules(state);
+    QVERIFY(!rules.piecesJoined());
+    rules.check(state, state.chooseTarget(catalogue::TargetChoices[0].toString()), Step::NewTarget);
+    QVERIFY(rules.piecesJoined());
+    rules.check(state, state.insertDate(QStringLiteral("22.12.2026")));
+    QVERIFY(rules.piecesJoined());
+    rules.check(state, state.addNext());
+    rules.check(state, state.insertDate(QStringLiteral("22.12.2026")));
+    QVERIFY(rules.piecesJoined());
+    // A piece glued to the one before is nothing the window builds.
+    rules.check(state, state.insertDate(QStringLiteral("22.12.2026")));
+    QVERIFY(!rules.piecesJoined());
+    rules.check(state, state.chooseTarget(catalogue::TargetChoices[1].toString()), Step::NewTarget);
+    QVERIFY(rules.piecesJoined());
+
+    // Such a composition can give a line too long to break; only the reading back is checked.
+    for (int i = 0; i < 200; ++i)
+        rules.check(state, state.insertDate(QStringLiteral("22.12.2026")));
+    QVERIFY(!rules.piecesJoined());
+    const QString text = assembleFunction(state);
+    QVERIFY(!checkFunctionText(state, text).isEmpty());
+    QCOMPARE(checkFunctionText(state, text, LineLimits::NotRequired), QString());
 }
 
 QTEST_APPLESS_MAIN(TestCompositionRules)

@@ -3,7 +3,13 @@
 
 #include "clickable.h"
 
+#include "accessibility.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
+#include <QWidget>
 
 namespace chisloplet {
 
@@ -15,30 +21,92 @@ bool releasedInside(const QWidget *widget, const QMouseEvent *event)
            widget->rect().contains(event->position().toPoint());
 }
 
+bool isReturn(const QKeyEvent *event)
+{
+    const bool plain =
+        event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    return plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+}
+
+// Presses its button on Return and Enter.
+class ReturnPresses : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !isReturn(static_cast<QKeyEvent *>(event)))
+            return false;
+        if (!static_cast<QKeyEvent *>(event)->isAutoRepeat())
+            static_cast<QAbstractButton *>(watched)->click();
+        return true;
+    }
+};
+
 } // namespace
 
-void ClickLabel::mousePressEvent(QMouseEvent *event)
+Clicks::Clicks(QWidget *widget, QAccessible::Role role) : QObject(widget), m_role(role)
 {
-    event->accept();
+    widget->installEventFilter(this);
 }
 
-void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
+Clicks *Clicks::on(QWidget *widget, QAccessible::Role role)
 {
-    event->accept();
-    if (releasedInside(this, event))
-        Q_EMIT clicked();
+    if (Clicks *existing = of(widget))
+        return existing;
+    auto *clicks = new Clicks(widget, role);
+    renewAccessible(widget);
+    return clicks;
 }
 
-void ClickPanel::mousePressEvent(QMouseEvent *event)
+Clicks *Clicks::of(const QObject *widget)
 {
-    event->accept();
+    return widget ? widget->findChild<Clicks *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-void ClickPanel::mouseReleaseEvent(QMouseEvent *event)
+bool Clicks::acts() const
 {
-    event->accept();
-    if (releasedInside(this, event))
-        Q_EMIT clicked();
+    return isSignalConnected(QMetaMethod::fromSignal(&Clicks::clicked));
+}
+
+void Clicks::click()
+{
+    Q_EMIT clicked();
+}
+
+bool Clicks::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *widget = static_cast<QWidget *>(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        event->accept();
+        return true;
+    case QEvent::MouseButtonRelease:
+        event->accept();
+        if (releasedInside(widget, static_cast<QMouseEvent *>(event)))
+            click();
+        return true;
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool activates =
+            isReturn(key) || (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier);
+        if (!activates || widget->focusPolicy() == Qt::NoFocus || !acts())
+            return false;
+        if (!key->isAutoRepeat())
+            click();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void pressWithReturn(QAbstractButton *button)
+{
+    button->installEventFilter(new ReturnPresses(button));
 }
 
 } // namespace chisloplet

@@ -3,39 +3,45 @@
 
 #pragma once
 
-#include <QFrame>
-#include <QLabel>
+#include <QAccessible>
+#include <QObject>
+
+class QAbstractButton;
+class QWidget;
 
 namespace chisloplet {
 
-// A label that reports a click (press and release on it) and keeps the click from its parent.
-class ClickLabel : public QLabel
+// Turns a plain widget (a label, a panel) into something the user can click: a press and
+// release of the left button on it is a click, kept from its parent. A widget that takes the
+// keyboard focus is also clicked with Return, Enter or Space, and screen readers see a press
+// action on it.
+class Clicks : public QObject
 {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    // Created once per widget, which owns it; the role is what screen readers are told it is.
+    static Clicks *on(QWidget *widget, QAccessible::Role role);
+    // The clicks of a widget, or null when it has none.
+    static Clicks *of(const QObject *widget);
+
+    QAccessible::Role role() const { return m_role; }
+    // Whether a click does anything: some widgets only keep clicks from what lies below.
+    bool acts() const;
+    void click();
 
 Q_SIGNALS:
     void clicked();
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Clicks(QWidget *widget, QAccessible::Role role);
+
+    QAccessible::Role m_role;
 };
 
-// A borderless panel that reports clicks on its own surface.
-class ClickPanel : public QFrame
-{
-    Q_OBJECT
-public:
-    using QFrame::QFrame;
-
-Q_SIGNALS:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-};
+// Return and Enter press a focused push button, as Space does.
+void pressWithReturn(QAbstractButton *button);
 
 } // namespace chisloplet

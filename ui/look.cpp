@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void loadResources()
@@ -46,6 +47,13 @@ QCursor linkCursor()
                    LinkCursorHotSpot.y());
 }
 
+namespace {
+
+QColor paletteColour(QPalette::ColorRole role)
+{
+    return QGuiApplication::palette().color(QPalette::Active, role);
+}
+
 QPalette::ColorRole paletteRole(SystemColour colour)
 {
     switch (colour) {
@@ -74,9 +82,59 @@ QPalette::ColorRole paletteRole(SystemColour colour)
     return QPalette::Window;
 }
 
+// Relative luminance and contrast ratio as WCAG 2 defines them.
+double luminance(const QColor &colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
+           0.0722 * linear(rgb.blueF());
+}
+
+double contrast(const QColor &first, const QColor &second)
+{
+    const auto [darker, lighter] = std::minmax({luminance(first), luminance(second)});
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+constexpr double TextContrast = 4.5;
+constexpr double ControlContrast = 3.0;
+
+// Of the desktop palette's own pair of window colours, the one that stands out more.
+QColor paletteContrastTo(const QColor &background)
+{
+    const QColor text = paletteColour(QPalette::WindowText);
+    const QColor window = paletteColour(QPalette::Window);
+    return contrast(text, background) >= contrast(window, background) ? text : window;
+}
+
+} // namespace
+
 QColor systemColour(SystemColour colour)
 {
-    return QGuiApplication::palette().color(QPalette::Active, paletteRole(colour));
+    const QColor played = paletteColour(paletteRole(colour));
+    if (colour == SystemColour::DarkShadow3D) {
+        // Light palettes keep Shadow mid-grey for the toolkit's bevels, where the desktop's
+        // 3-D dark shadow is near black and carries light texts; the window text stands in.
+        const QColor text = paletteColour(QPalette::WindowText);
+        return luminance(text) < luminance(played) ? text : played;
+    }
+    return played;
+}
+
+QColor readableOn(const QColor &background, const QColor &text)
+{
+    return contrast(text, background) >= TextContrast ? text : paletteContrastTo(background);
+}
+
+QColor focusMarkOn(const QColor &surface)
+{
+    if (surface == PureBlue)
+        return TextOnPureBlue;
+    const QColor highlight = paletteColour(QPalette::Highlight);
+    return contrast(highlight, surface) >= ControlContrast ? highlight : paletteContrastTo(surface);
 }
 
 namespace {
@@ -98,10 +156,11 @@ QStringList withStandIns(const QString &family)
             QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")};
 }
 
-// The stand-in list as each font gets it. When the first family the system has also writes
-// Cyrillic, the toolkit would draw every text of the windows in it: giving the fonts that one
-// family spares each font a new match through the missing ones and an early search of the
-// system's fallback fonts (which the toolkit still makes for a character the family lacks).
+// The stand-in list as each font gets it, shortened to save start-up time. When the first
+// family the system has also writes Cyrillic, the toolkit would draw every text of the windows in
+// it; naming only that family spares each font a match through the missing families and an early
+// search of the system's fallback fonts (still made for a character the family lacks). The
+// figures are in bench/README.md, "What was changed for speed".
 QStringList standInsFound(const QString &family)
 {
     const QStringList all = withStandIns(family);
@@ -141,10 +200,10 @@ void setBackground(QWidget *widget, const QColor &colour)
     widget->setAutoFillBackground(true);
 }
 
-void setTextColour(QWidget *widget, const QColor &colour)
+void setTextColour(QWidget *widget, const QColor &colour, const QColor &background)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::WindowText, readableOn(background, colour));
     widget->setPalette(palette);
 }
 
@@ -152,8 +211,17 @@ void setButtonFace(QWidget *button, const QColor &face)
 {
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, face);
-    palette.setColor(QPalette::ButtonText, systemColour(SystemColour::ButtonText));
+    palette.setColor(QPalette::ButtonText,
+                     readableOn(face, systemColour(SystemColour::ButtonText)));
     button->setPalette(palette);
+}
+
+void setBoxColours(QWidget *box)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, systemColour(SystemColour::WindowBackground));
+    palette.setColor(QPalette::Text, systemColour(SystemColour::WindowText));
+    box->setPalette(palette);
 }
 
 } // namespace chisloplet::look

@@ -29,13 +29,22 @@ enum class SystemColour {
     TooltipBackground = 24,
 };
 
-// The palette role that plays each system colour, so the windows follow the desktop's scheme.
-// This is the one place where that mapping is made.
-QPalette::ColorRole paletteRole(SystemColour colour);
+// The colour of the desktop's palette that plays a system colour, so the windows follow the
+// desktop's scheme.
 QColor systemColour(SystemColour colour);
 
+// The fixed colours, each with the fixed text colour that is read on it.
 inline constexpr QColor PureBlue = QColor(0, 0, 255);
+inline constexpr QColor TextOnPureBlue = QColor(255, 255, 255);
 inline constexpr QColor LightGrey = QColor(224, 224, 224);
+inline constexpr QColor TextOnLightGrey = QColor(0, 0, 0);
+
+// Text of the colour wanted where it reads on the background (4.5:1, the WCAG 2 contrast for
+// text); else the desktop palette's window text or window colour, whichever reads better. A
+// theme does not promise that two roles it does not pair read on each other.
+QColor readableOn(const QColor &background, const QColor &text);
+// What marks the focused control on a surface: 3:1 against it, as for any part of a control.
+QColor focusMarkOn(const QColor &surface);
 
 // Window layouts are laid out in twips, 15 to a logical pixel.
 constexpr QRect twips(int left, int top, int width, int height)
@@ -55,8 +64,11 @@ QIcon programIcon();
 QCursor linkCursor();
 
 void setBackground(QWidget *widget, const QColor &colour);
-void setTextColour(QWidget *widget, const QColor &colour);
+// The text colour, made readable on what lies behind the widget's text.
+void setTextColour(QWidget *widget, const QColor &colour, const QColor &background);
 // A push button with a coloured face keeps its caption in the button text colour.
 void setButtonFace(QWidget *button, const QColor &face);
+// A text box or list: window background and window text.
+void setBoxColours(QWidget *box);
 
 } // namespace chisloplet::look

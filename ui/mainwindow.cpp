@@ -3,23 +3,30 @@
 
 #include "mainwindow.h"
 
+#include "accessibility.h"
 #include "assembly.h"
 #include "boxcapacity.h"
 #include "buildoptions.h"
-#include "catalogue.h"
 #include "clickable.h"
-#include "datewords.h"
+#include "focusring.h"
+#include "helplinks.h"
 #include "linkopener.h"
 #include "look.h"
 #include "picklist.h"
 #include "resultwindow.h"
 #include "today.h"
+#include "windowmanager.h"
 
 #include <QCloseEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QUrlQuery>
+#include <QShortcut>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace chisloplet {
 
@@ -40,9 +47,22 @@ constexpr QStringView HelpText =
     u"Выберите из набора те сочетания, которые вас устраивают,\r\n"
     u"в поле своего текста можете вписать что вам нужно, например \\Сегодня или Ранним утром\\\r\n"
     u" вообщем что хотите и не забывайте это всего лишь,  шуточный генератор .";
-constexpr QStringView EmailSubject = u"Письмо_из_программы";
 constexpr QStringView PreviewFull =
     u"Окно просмотра вмещает не больше %1 знаков: этот фрагмент не добавлен.";
+
+// What screen readers call the controls whose captions do not say it.
+constexpr QStringView CoveredName = u"Составление";
+constexpr QStringView TargetsName = u"Место выполнения кода";
+constexpr QStringView PanelName = u"Выбор части";
+constexpr QStringView OwnTextName = u"Свой текст";
+constexpr QStringView OwnTextInsertName = u"Вставить свой текст";
+constexpr QStringView WeekdayStylesName = u"Вид дня недели";
+constexpr QStringView DayStylesName = u"Вид числа";
+constexpr QStringView MonthStylesName = u"Вид месяца";
+constexpr QStringView YearStylesName = u"Вид года";
+constexpr QStringView DateName = u"Дата";
+constexpr QStringView DateInsertName = u"Вставить дату";
+constexpr QStringView HelpName = u"Справка";
 
 constexpr int YearStatementDelayMs = 500;
 
@@ -61,23 +81,6 @@ void sizeToText(QLabel *label)
     label->resize(label->sizeHint());
 }
 
-void setBoxColours(QWidget *box)
-{
-    using namespace look;
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, systemColour(SystemColour::WindowBackground));
-    palette.setColor(QPalette::Text, systemColour(SystemColour::WindowText));
-    box->setPalette(palette);
-}
-
-QStringList targetChoices()
-{
-    QStringList choices;
-    for (QStringView choice : catalogue::TargetChoices)
-        choices.append(choice.toString());
-    return choices;
-}
-
 } // namespace
 
 MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
@@ -85,8 +88,9 @@ MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_links(links), m_yearTimer(this)
 {
+    registerAccessibility();
+    renewAccessible(this);
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(datewords::ProgramTitle.toString());
     setWindowIcon(look::programIcon());
     setFont(look::defaultDialogFont());
     look::setBackground(this, look::systemColour(look::SystemColour::DarkShadow3D));
@@ -100,6 +104,10 @@ MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
     setFocusOrder();
     connectEvents();
     fillFromToday(today, locale);
+    setAccessibleNames();
+    FocusRing::install(this);
+    // A close button only, from the flags above; and no task-bar entry.
+    leaveOutOfTaskBars(this);
     m_preview->setFocus();
 }
 
@@ -111,34 +119,42 @@ void MainWindow::createWidgets()
     m_previewHeading =
         place<QLabel>(this, u"Label10", twips(270, 30, 6375, 255), PreviewHeading.toString());
     m_previewHeading->setFont(msSansSerif(9.75, true));
-    setTextColour(m_previewHeading, systemColour(SystemColour::TooltipBackground));
+    const QColor windowBackground = systemColour(SystemColour::DarkShadow3D);
+    setTextColour(m_previewHeading, systemColour(SystemColour::TooltipBackground),
+                  windowBackground);
 
     m_helpButton =
         place<QPushButton>(this, u"Command5", twips(9540, 30, 1305, 315), HelpCaption.toString());
     setButtonFace(m_helpButton, systemColour(SystemColour::ScrollBar));
 
-    m_preview = place<QLineEdit>(this, u"Text1", twips(90, 360, 10755, 375));
+    // What the help overlay covers, in one transparent layer over the whole client area: hidden
+    // with the overlay up, so that neither the keyboard nor a screen reader reaches it, and seen
+    // again unchanged when it goes.
+    m_covered = place<QWidget>(this, u"Form1Covered", rect());
+    m_covered->lower();
+
+    m_preview = place<QLineEdit>(m_covered, u"Text1", twips(90, 360, 10755, 375));
     setBoxColours(m_preview);
 
-    m_targets = place<PickList>(this, u"Combo1", twips(90, 930, 3375, 315));
+    m_targets = place<PickList>(m_covered, u"Combo1", twips(90, 930, 3375, 315));
     setBoxColours(m_targets);
-    m_targets->fill(targetChoices(), TargetPrompt.toString());
+    m_targets->fill(CompositionState::targetChoices(), TargetPrompt.toString());
 
-    m_addButton =
-        place<QPushButton>(this, u"Command1", twips(450, 1320, 2145, 675), AddCaption.toString());
+    m_addButton = place<QPushButton>(m_covered, u"Command1", twips(450, 1320, 2145, 675),
+                                     AddCaption.toString());
     m_addButton->setFont(msSansSerif(18, true));
     setButtonFace(m_addButton, systemColour(SystemColour::ActiveBorder));
     m_addButton->hide();
 
     createPanel();
 
-    m_hint = place<QLabel>(this, u"Label16", twips(60, 2490, 5430, 240), HintText.toString());
+    m_hint = place<QLabel>(m_covered, u"Label16", twips(60, 2490, 5430, 240), HintText.toString());
     m_hint->setFont(msSansSerif(9.75, true));
-    setTextColour(m_hint, systemColour(SystemColour::InactiveBorder));
+    setTextColour(m_hint, systemColour(SystemColour::InactiveBorder), windowBackground);
     sizeToText(m_hint);
     m_hint->hide();
 
-    m_generateButton = place<QPushButton>(this, u"Command4", twips(5760, 2400, 4305, 375),
+    m_generateButton = place<QPushButton>(m_covered, u"Command4", twips(5760, 2400, 4305, 375),
                                           GenerateCaption.toString());
     m_generateButton->setFont(msSansSerif(9.75, true));
     setButtonFace(m_generateButton, systemColour(SystemColour::InactiveBorder));
@@ -155,7 +171,7 @@ void MainWindow::createWidgets()
 void MainWindow::createPanel()
 {
     using namespace look;
-    m_panel = place<QWidget>(this, u"Frame4", twips(3570, 870, 7365, 1335));
+    m_panel = place<QWidget>(m_covered, u"Frame4", twips(3570, 870, 7365, 1335));
     setBackground(m_panel, systemColour(SystemColour::DarkShadow3D));
     m_panel->hide();
 
@@ -180,7 +196,8 @@ void MainWindow::createPanel()
 
     m_dateArrow =
         place<QLabel>(m_panel, u"Label13", twips(3720, 990, 1005, 195), DateArrow.toString());
-    setTextColour(m_dateArrow, systemColour(SystemColour::TooltipBackground));
+    setTextColour(m_dateArrow, systemColour(SystemColour::TooltipBackground),
+                  systemColour(SystemColour::DarkShadow3D));
     sizeToText(m_dateArrow);
 
     m_date = place<QLineEdit>(m_panel, u"Text5", twips(4770, 900, 1515, 345));
@@ -193,36 +210,50 @@ void MainWindow::createPanel()
 void MainWindow::createHelpOverlay()
 {
     using namespace look;
-    m_help = place<ClickPanel>(this, u"Frame9", twips(-30, 300, 10995, 2595));
+    m_help = place<QFrame>(this, u"Frame9", twips(-30, 300, 10995, 2595));
     setBackground(m_help, PureBlue);
+    Clicks::on(m_help, QAccessible::Pane);
     m_help->hide();
 
     m_helpText =
-        place<ClickLabel>(m_help, u"Label17", twips(90, 120, 10875, 1035), HelpText.toString());
+        place<QLabel>(m_help, u"Label17", twips(90, 120, 10875, 1035), HelpText.toString());
     m_helpText->setFont(msSansSerif(9.75));
     m_helpText->setWordWrap(true);
     m_helpText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setBackground(m_helpText, systemColour(SystemColour::ActiveCaptionText));
-    setTextColour(m_helpText, systemColour(SystemColour::ButtonText));
+    const QColor helpBackground = systemColour(SystemColour::ActiveCaptionText);
+    setBackground(m_helpText, helpBackground);
+    setTextColour(m_helpText, systemColour(SystemColour::ButtonText), helpBackground);
+    Clicks::on(m_helpText, QAccessible::StaticText);
 
-    const QColor linkColour = systemColour(SystemColour::HighlightedText);
-    m_credit = place<ClickLabel>(m_help, u"Label19", twips(2490, 1950, 2955, 240),
-                                 buildoptions::Credit.toString());
+    m_credit = place<QLabel>(m_help, u"Label19", twips(2490, 1950, 2955, 240),
+                             buildoptions::Credit.toString());
     m_credit->setFont(msSansSerif(9.75));
+    // Takes its clicks, which do nothing, from the overlay below.
+    Clicks::on(m_credit, QAccessible::StaticText);
 
-    m_homepage = place<ClickLabel>(m_help, u"Label20", twips(5850, 1740, 2805, 240),
-                                   buildoptions::Homepage.toString());
-    m_email = place<ClickLabel>(m_help, u"Label18", twips(5850, 2190, 2535, 240),
-                                buildoptions::Email.toString());
-    for (ClickLabel *link : {m_homepage, m_email}) {
+    m_homepage = place<QLabel>(m_help, u"Label20", twips(5850, 1740, 2805, 240),
+                               buildoptions::Homepage.toString());
+    m_email = place<QLabel>(m_help, u"Label18", twips(5850, 2190, 2535, 240),
+                            buildoptions::Email.toString());
+    for (QLabel *link : {m_homepage, m_email}) {
         link->setFont(msSansSerif(9.75, true));
         link->setCursor(linkCursor());
+        Clicks::on(link, QAccessible::Link);
     }
-    for (ClickLabel *label : {m_credit, m_homepage, m_email}) {
+    // The overlay's own fixed blue carries the fixed white that stands for the highlighted
+    // text colour.
+    for (QLabel *label : {m_credit, m_homepage, m_email}) {
         label->setTextFormat(Qt::PlainText);
-        setTextColour(label, linkColour);
+        setTextColour(label, TextOnPureBlue, PureBlue);
         sizeToText(label);
     }
+    // While the overlay is up the keyboard stays on it: the help text, then the two links.
+    for (QWidget *focusable : {static_cast<QWidget *>(m_helpText),
+                               static_cast<QWidget *>(m_homepage), static_cast<QWidget *>(m_email)})
+        focusable->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(m_helpText, m_homepage);
+    QWidget::setTabOrder(m_homepage, m_email);
+    new QShortcut(QKeySequence::Cancel, m_help, this, &MainWindow::hideHelp);
     // Above every other widget of the window.
     m_help->raise();
 }
@@ -269,10 +300,14 @@ void MainWindow::connectEvents()
             [this](const QString &text) { m_state.editPreview(text); });
 
     connect(m_helpButton, &QPushButton::clicked, this, &MainWindow::showHelp);
-    connect(m_help, &ClickPanel::clicked, this, &MainWindow::hideHelp);
-    connect(m_helpText, &ClickLabel::clicked, this, &MainWindow::hideHelp);
-    connect(m_homepage, &ClickLabel::clicked, this, &MainWindow::openHomepage);
-    connect(m_email, &ClickLabel::clicked, this, &MainWindow::openEmail);
+    connect(Clicks::of(m_help), &Clicks::clicked, this, &MainWindow::hideHelp);
+    connect(Clicks::of(m_helpText), &Clicks::clicked, this, &MainWindow::hideHelp);
+    connect(Clicks::of(m_homepage), &Clicks::clicked, this, &MainWindow::openHomepage);
+    connect(Clicks::of(m_email), &Clicks::clicked, this, &MainWindow::openEmail);
+
+    for (QPushButton *button :
+         {m_helpButton, m_addButton, m_generateButton, m_ownTextInsert, m_dateInsert})
+        pressWithReturn(button);
 }
 
 void MainWindow::fillFromToday(QDate today, const QLocale &locale)
@@ -297,8 +332,50 @@ void MainWindow::addPiece(const QString &pieceText, Operation operation)
     carryOut(operation());
 }
 
+void MainWindow::setAccessibleNames()
+{
+    m_covered->setAccessibleName(CoveredName.toString());
+    m_preview->setAccessibleName(PreviewHeading.toString());
+    m_panel->setAccessibleName(PanelName.toString());
+    const std::pair<PickList *, QStringView> lists[] = {
+        {m_targets, TargetsName},       {m_weekdayStyles, WeekdayStylesName},
+        {m_dayStyles, DayStylesName},   {m_monthStyles, MonthStylesName},
+        {m_yearStyles, YearStylesName},
+    };
+    for (const auto &[list, name] : lists) {
+        // Screen readers on some desktops read a list's entry as its name and say its purpose
+        // from the description.
+        list->setAccessibleName(name.toString());
+        list->setAccessibleDescription(name.toString());
+        list->lineEdit()->setAccessibleName(name.toString());
+    }
+    m_ownText->setAccessibleName(OwnTextName.toString());
+    m_ownTextInsert->setAccessibleName(OwnTextInsertName.toString());
+    m_date->setAccessibleName(DateName.toString());
+    m_dateInsert->setAccessibleName(DateInsertName.toString());
+    m_help->setAccessibleName(HelpName.toString());
+    m_helpText->setAccessibleName(oneLine(HelpText.toString()));
+    for (QLabel *label : {m_credit, m_homepage, m_email})
+        label->setAccessibleName(label->text());
+}
+
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    if (m_help->isHidden())
+        return QWidget::focusNextPrevChild(next);
+    QWidget *const ring[] = {m_helpText, m_homepage, m_email};
+    const auto focused = std::find(std::begin(ring), std::end(ring), focusWidget());
+    const int at = focused == std::end(ring) ? 0 : int(focused - std::begin(ring));
+    const int count = int(std::size(ring));
+    ring[(at + (next ? 1 : count - 1)) % count]->setFocus(next ? Qt::TabFocusReason
+                                                               : Qt::BacktabFocusReason);
+    return true;
+}
+
 void MainWindow::carryOut(Requests requests)
 {
+    QWidget *focused = focusWidget();
+    const bool focusInPanel = focused && m_panel->isAncestorOf(focused);
     if (requests & Request::HidePanel)
         m_panel->hide();
     if (requests & Request::ShowPanel)
@@ -313,6 +390,10 @@ void MainWindow::carryOut(Requests requests)
         m_yearTimer.start();
     if (requests & Request::StopYearCount)
         m_yearTimer.stop();
+    // With the panel gone, the keyboard goes on to the user's next step.
+    if (focusInPanel && m_panel->isHidden())
+        (m_generateButton->isHidden() ? static_cast<QWidget *>(m_targets) : m_generateButton)
+            ->setFocus(Qt::OtherFocusReason);
     if (m_preview->text() != m_state.previewText())
         m_preview->setText(m_state.previewText());
 }
@@ -332,28 +413,34 @@ void MainWindow::generate()
 
 void MainWindow::openHomepage()
 {
-    m_links.open(QUrl(m_homepage->text()));
+    m_links.open(helplinks::homepageTarget(m_homepage->text()));
 }
 
 void MainWindow::openEmail()
 {
-    QUrl target;
-    target.setScheme(QStringLiteral("mailto"));
-    target.setPath(m_email->text());
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("Subject"), EmailSubject.toString());
-    target.setQuery(query);
-    m_links.open(target);
+    m_links.open(helplinks::emailTarget(m_email->text()));
 }
 
 void MainWindow::showHelp()
 {
+    if (!m_help->isHidden())
+        return;
+    m_focusBeforeHelp = focusWidget();
     m_help->show();
+    m_covered->hide();
+    m_helpText->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::hideHelp()
 {
+    if (m_help->isHidden())
+        return;
+    m_covered->show();
     m_help->hide();
+    QWidget *back = m_focusBeforeHelp && m_focusBeforeHelp->isVisible()
+                        ? m_focusBeforeHelp.data()
+                        : static_cast<QWidget *>(m_preview);
+    back->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -7,11 +7,13 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <memory>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,8 +21,6 @@ class QPushButton;
 namespace chisloplet {
 
 class CapacityGuard;
-class ClickLabel;
-class ClickPanel;
 class ResultWindow;
 class LinkOpener;
 class PickList;
@@ -46,6 +46,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void createWidgets();
@@ -54,6 +55,7 @@ private:
     void setFocusOrder();
     void connectEvents();
     void fillFromToday(QDate today, const QLocale &locale);
+    void setAccessibleNames();
 
     template <typename Operation> void addPiece(const QString &pieceText, Operation operation);
     void carryOut(Requests requests);
@@ -72,6 +74,7 @@ private:
 
     QLabel *m_previewHeading = nullptr;      // Label10
     QPushButton *m_helpButton = nullptr;     // Command5
+    QWidget *m_covered = nullptr;            // what the help overlay covers
     QLineEdit *m_preview = nullptr;          // Text1
     PickList *m_targets = nullptr;           // Combo1
     QPushButton *m_addButton = nullptr;      // Command1
@@ -89,11 +92,12 @@ private:
     QLineEdit *m_date = nullptr;            // Text5
     QPushButton *m_dateInsert = nullptr;    // Command3
 
-    ClickPanel *m_help = nullptr;     // Frame9
-    ClickLabel *m_helpText = nullptr; // Label17
-    ClickLabel *m_credit = nullptr;   // Label19
-    ClickLabel *m_homepage = nullptr; // Label20
-    ClickLabel *m_email = nullptr;    // Label18
+    QFrame *m_help = nullptr;     // Frame9
+    QLabel *m_helpText = nullptr; // Label17
+    QLabel *m_credit = nullptr;   // Label19
+    QLabel *m_homepage = nullptr; // Label20
+    QLabel *m_email = nullptr;    // Label18
+    QPointer<QWidget> m_focusBeforeHelp;
 };
 
 } // namespace chisloplet

@@ -3,13 +3,18 @@
 
 #include "resultwindow.h"
 
+#include "accessibility.h"
 #include "clickable.h"
+#include "focusring.h"
 #include "look.h"
 
 #include <QCloseEvent>
+#include <QFrame>
 #include <QIcon>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QShortcut>
 #include <QTextDocumentFragment>
 
 namespace chisloplet {
@@ -30,6 +35,12 @@ constexpr QStringView HelpText = u"1.Скопоируйте код функци�
                                  u"End Sub";
 
 constexpr QSize ClientSize(640, 450);
+
+// What screen readers call the parts whose captions do not say it.
+constexpr QStringView ClientName = u"Результат";
+constexpr QStringView CodeBoxName = u"Код функции";
+constexpr QStringView HelpName = u"Справка";
+constexpr QStringView MenuBarName = u"Меню";
 
 } // namespace
 
@@ -56,6 +67,7 @@ ResultWindow::ResultWindow()
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     using namespace look;
+    registerAccessibility();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(Title.toString());
     setWindowIcon(programIcon());
@@ -75,26 +87,37 @@ ResultWindow::ResultWindow()
     m_codeBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_codeBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_codeBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette boxPalette = m_codeBox->palette();
-    boxPalette.setColor(QPalette::Base, systemColour(SystemColour::WindowBackground));
-    boxPalette.setColor(QPalette::Text, systemColour(SystemColour::WindowText));
-    m_codeBox->setPalette(boxPalette);
+    setBoxColours(m_codeBox);
 
-    m_helpPanel = new ClickPanel(client);
+    m_helpPanel = new QFrame(client);
     m_helpPanel->setObjectName(QStringLiteral("Frame1"));
     m_helpPanel->setGeometry(twips(120, 150, 6345, 3945));
     setBackground(m_helpPanel, PureBlue);
+    // Takes its clicks, which do nothing, from the code box below.
+    Clicks::on(m_helpPanel, QAccessible::Pane);
     m_helpPanel->hide();
 
-    m_helpText = new ClickLabel(HelpText.toString(), m_helpPanel);
+    m_helpText = new QLabel(HelpText.toString(), m_helpPanel);
     m_helpText->setObjectName(QStringLiteral("Label1"));
     m_helpText->setGeometry(twips(60, 90, 6195, 3765));
     m_helpText->setFont(msSansSerif(9.75));
     m_helpText->setWordWrap(true);
     m_helpText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackground(m_helpText, LightGrey);
-    setTextColour(m_helpText, systemColour(SystemColour::ButtonText));
-    connect(m_helpText, &ClickLabel::clicked, this, &ResultWindow::hideHelp);
+    // The fixed grey carries the fixed black that stands for the button text colour.
+    setTextColour(m_helpText, TextOnLightGrey, LightGrey);
+    // The keyboard goes to the help text while it is up; Escape, Return, Enter or Space hide it.
+    m_helpText->setFocusPolicy(Qt::TabFocus);
+    connect(Clicks::on(m_helpText, QAccessible::StaticText), &Clicks::clicked, this,
+            &ResultWindow::hideHelp);
+    new QShortcut(QKeySequence::Cancel, m_helpPanel, this, &ResultWindow::hideHelp);
+
+    client->setAccessibleName(ClientName.toString());
+    m_codeBox->setAccessibleName(CodeBoxName.toString());
+    m_helpPanel->setAccessibleName(HelpName.toString());
+    m_helpText->setAccessibleName(oneLine(HelpText.toString()));
+    menuBar()->setAccessibleName(MenuBarName.toString());
+    FocusRing::install(this);
 
     // The menu bar sits above the client area, which keeps its own size.
     setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
@@ -112,15 +135,27 @@ void ResultWindow::closeEvent(QCloseEvent *event)
     Q_EMIT closed();
 }
 
+bool ResultWindow::focusNextPrevChild(bool next)
+{
+    // The help text is all the keyboard reaches while it is up.
+    if (!m_helpPanel->isHidden())
+        return true;
+    return QMainWindow::focusNextPrevChild(next);
+}
+
 void ResultWindow::showHelp()
 {
     m_helpPanel->show();
     m_helpPanel->raise();
+    m_helpText->setFocus(Qt::OtherFocusReason);
 }
 
 void ResultWindow::hideHelp()
 {
+    if (m_helpPanel->isHidden())
+        return;
     m_helpPanel->hide();
+    m_codeBox->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace chisloplet

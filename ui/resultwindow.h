@@ -7,11 +7,10 @@
 #include <QPlainTextEdit>
 
 class QAction;
+class QFrame;
+class QLabel;
 
 namespace chisloplet {
-
-class ClickLabel;
-class ClickPanel;
 
 // The code box: what is copied from it keeps the function text's CR LF line ends, and a paste
 // of an empty clipboard or selection inserts nothing.
@@ -42,15 +41,16 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void showHelp();
     void hideHelp();
 
-    CodeBox *m_codeBox = nullptr;      // Text1
-    ClickPanel *m_helpPanel = nullptr; // Frame1
-    ClickLabel *m_helpText = nullptr;  // Label1
-    QAction *m_helpItem = nullptr;     // meny
+    CodeBox *m_codeBox = nullptr;  // Text1
+    QFrame *m_helpPanel = nullptr; // Frame1
+    QLabel *m_helpText = nullptr;  // Label1
+    QAction *m_helpItem = nullptr; // meny
 };
 
 } // namespace chisloplet

@@ -6,6 +6,7 @@
 #include "catalogue.h"
 
 #include <algorithm>
+#include <span>
 
 namespace chisloplet::compositionrules {
 
@@ -14,6 +15,10 @@ using namespace catalogue;
 namespace {
 
 constexpr QStringView LineEnd = u"\r\n";
+
+// Visual Basic's own limits, stated here apart from the assembly's so that the check stands alone.
+constexpr qsizetype LanguageLineLimit = 1023;
+constexpr int LanguageContinuationLimit = 24;
 
 QString describe(const char *rule, const QString &detail = QString())
 {
@@ -52,6 +57,126 @@ bool holdsLines(const LineList &list, const auto &texts)
     return true;
 }
 
+// A string expression as Visual Basic reads it: the joiners, the string literals by value and the
+// code between them without spaces. A literal joined to a literal merges with it, since the
+// concatenation gives the same text, so a literal cut into pieces reads as the whole.
+QStringList readExpression(QStringView code)
+{
+    QStringList tokens;
+    QString run;
+    const auto endRun = [&] {
+        if (!run.isEmpty())
+            tokens.append(u"code " + run);
+        run.clear();
+    };
+    int depth = 0;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (c == u'"' && depth == 0) {
+            endRun();
+            QString value;
+            for (++i; i < code.size(); ++i) {
+                if (code[i] == u'"') {
+                    if (i + 1 == code.size() || code[i + 1] != u'"')
+                        break;
+                    ++i;
+                }
+                value += code[i];
+            }
+            const qsizetype count = tokens.size();
+            if (count >= 2 && tokens[count - 1] == Joiner &&
+                tokens[count - 2].startsWith(u"text ")) {
+                tokens.removeLast();
+                tokens.last() += value;
+            } else {
+                tokens.append(u"text " + value);
+            }
+            continue;
+        }
+        if (c == u'(')
+            ++depth;
+        else if (c == u')' && depth > 0)
+            --depth;
+        if (c == Joiner[0] && depth == 0) {
+            endRun();
+            tokens.append(Joiner.toString());
+        } else if (c != u' ') {
+            run += c;
+        }
+    }
+    endRun();
+    return tokens;
+}
+
+qsizetype surrogatePairs(QStringView text)
+{
+    qsizetype pairs = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        pairs += text[i].isHighSurrogate() && text[i + 1].isLowSurrogate();
+    return pairs;
+}
+
+// The lines that stand for the output statement: one statement, or statements that gather the
+// pieces in Generator followed by the target taking Generator.
+QString checkOutputLines(const CompositionState &state, std::span<const QStringView> lines,
+                         LineLimits limits)
+{
+    QStringList statements;
+    QString statement;
+    int continuations = 0;
+    bool continued = false;
+    for (QStringView line : lines) {
+        if (!stringLiteralsClosed(line))
+            return describe("a line of the output statement leaves a string literal open",
+                            line.toString());
+        if (limits == LineLimits::Kept && line.size() > LanguageLineLimit)
+            return describe("a line is longer than the language takes",
+                            QString::number(line.size()));
+        continued = line.endsWith(LineContinuation);
+        if (continued) {
+            statement += line.chopped(LineContinuation.size());
+            if (limits == LineLimits::Kept && ++continuations > LanguageContinuationLimit)
+                return describe("a statement has more continuations than the language takes");
+            continue;
+        }
+        statements.append(statement + line);
+        statement.clear();
+        continuations = 0;
+    }
+    if (continued)
+        return describe("the output statement continues into the comment line");
+
+    const QString &output = state.outputStatement();
+    const qsizetype targetLength = state.outputTarget().size();
+    const QStringView target = QStringView(output).first(targetLength);
+    QString code;
+    if (statements.size() == 1) {
+        if (!statements.first().startsWith(target))
+            return describe("the output statement does not start with its target",
+                            statements.first());
+        code = statements.first().sliced(targetLength);
+    } else {
+        if (statements.last() != target + GatheredText)
+            return describe("the last output statement does not give the target Generator",
+                            statements.last());
+        for (qsizetype i = 0; i + 1 < statements.size(); ++i) {
+            const QStringView head = i == 0 ? GatherFirst : GatherMore;
+            if (!statements[i].startsWith(head))
+                return describe("a statement does not gather the pieces in Generator",
+                                statements[i]);
+            if (i > 0)
+                code += Joiner;
+            code += QStringView(statements[i]).sliced(head.size());
+        }
+    }
+    const QStringView pieces = QStringView(output).sliced(targetLength);
+    if (readExpression(code) != readExpression(pieces))
+        return describe("the output lines do not give the pieces whole and in order", code);
+    if (surrogatePairs(code) != surrogatePairs(pieces))
+        return describe("a character of two code units was cut apart");
+    return {};
+}
+
 } // namespace
 
 CompositionRules::CompositionRules(const CompositionState &state)
@@ -72,6 +197,12 @@ QString CompositionRules::check(const CompositionState &state, Requests requests
     if (failure.isEmpty() && (!holdsLines(monthArrayLines(), MonthArrayTexts) ||
                               !holdsLines(dayArrayLines(), DayArrayTexts)))
         failure = describe("a catalogue line block changed");
+    if (state.outputStatement() == state.outputTarget())
+        m_piecesJoined = std::find(TargetChoices.begin(), TargetChoices.end(),
+                                   state.outputTarget()) != TargetChoices.end();
+    else if (state.outputStatement().size() > m_outputStatement.size())
+        m_piecesJoined =
+            m_piecesJoined && (m_joiner == Joiner || m_outputStatement == state.outputTarget());
     remember(state);
     return failure;
 }
@@ -140,6 +271,7 @@ void CompositionRules::remember(const CompositionState &state)
 {
     m_previewText = state.previewText();
     m_outputStatement = state.outputStatement();
+    m_joiner = state.joiner();
     m_declarationLine = state.declarationLine();
     m_statementLines = state.statementLines();
     m_arrayLines = state.arrayLines();
@@ -165,7 +297,7 @@ bool stringLiteralsClosed(QStringView line)
     return !inLiteral;
 }
 
-QString checkFunctionText(const CompositionState &state, const QString &text)
+QString checkFunctionText(const CompositionState &state, const QString &text, LineLimits limits)
 {
     if (!text.startsWith(FunctionHeaderLine + LineEnd))
         return describe("the function text does not start with the header line", text);
@@ -183,7 +315,7 @@ QString checkFunctionText(const CompositionState &state, const QString &text)
 
     const qsizetype statements = state.statementLines().size();
     const qsizetype arrays = state.arrayLines().size();
-    if (lines.size() != 5 + statements + arrays)
+    if (lines.size() < 5 + statements + arrays)
         return describe("the function text has the wrong number of lines",
                         QString::number(lines.size()));
     if (lines[1] != state.declarationLine())
@@ -196,14 +328,12 @@ QString checkFunctionText(const CompositionState &state, const QString &text)
         if (lines[2 + statements + i] != state.arrayLines().at(i))
             return describe("an array line is out of place", QString::number(i));
     }
-    const QStringView output = lines[2 + statements + arrays];
-    if (output != state.outputStatement())
-        return describe("the output statement is out of place", output.toString());
-    if (!stringLiteralsClosed(output))
-        return describe("the output statement leaves a string literal open", output.toString());
     if (lines[lines.size() - 2] != OutputCommentLine)
         return describe("the comment line is out of place");
-    return {};
+    const qsizetype output = 2 + statements + arrays;
+    return checkOutputLines(
+        state, std::span(lines.constData() + output, std::size_t(lines.size() - 2 - output)),
+        limits);
 }
 
 } // namespace chisloplet::compositionrules

@@ -30,6 +30,10 @@ public:
     // Call after every operation with the requests it returned.
     QString check(const CompositionState &state, Requests requests, Step step = Step::Operation);
 
+    // True while the output statement is one the window can build: a target, then pieces each
+    // behind a joiner (the first may follow the target directly).
+    bool piecesJoined() const { return m_piecesJoined; }
+
 private:
     QString checkSlots(const CompositionState &state) const;
     QString checkGrowth(const CompositionState &state, Step step) const;
@@ -38,6 +42,8 @@ private:
 
     QString m_previewText;
     QString m_outputStatement;
+    QString m_joiner;
+    bool m_piecesJoined = false;
     QString m_declarationLine;
     LineList m_statementLines;
     LineList m_arrayLines;
@@ -47,10 +53,17 @@ private:
     bool m_yearPending = false;
 };
 
+// Whether a function text must keep Visual Basic's line limits: it must wherever the window can
+// have built its composition (see CompositionRules::piecesJoined).
+enum class LineLimits { Kept, NotRequired };
+
 // The function text of a Generate against the composition it came from: header first,
 // "End Function" and CR LF last, CR LF after every line and none inside one, the lines of the
-// composition in their places, and every string literal of the output statement closed.
-QString checkFunctionText(const CompositionState &state, const QString &text);
+// composition in their places, and the output statement's lines giving all its pieces, whole
+// and in order, each line with its string literals closed. With LineLimits::Kept, also no line
+// longer than the language takes and no statement with more continuations than it takes.
+QString checkFunctionText(const CompositionState &state, const QString &text,
+                          LineLimits limits = LineLimits::Kept);
 
 // True when every string literal of a line of Visual Basic is closed ("" inside a literal is
 // one quote character).

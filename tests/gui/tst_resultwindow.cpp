@@ -115,8 +115,10 @@ void TestResultWindow::onlyTheCodeBoxTakesFocus()
 {
     ShownResult result;
     QCOMPARE(QApplication::focusWidget(), result.find("Text1"));
+    // The help text takes the keyboard too, but only while the overlay shows it.
     for (QWidget *widget : result.window.findChildren<QWidget *>()) {
-        if (widget == result.find("Text1") || result.find("Text1")->isAncestorOf(widget))
+        if (widget == result.find("Text1") || result.find("Text1")->isAncestorOf(widget) ||
+            widget == result.find("Label1"))
             continue;
         QVERIFY2(!(widget->focusPolicy() & Qt::TabFocus), qPrintable(widget->objectName()));
     }

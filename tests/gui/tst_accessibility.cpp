@@ -1,0 +1,265 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT
+
+// What a screen reader learns about both windows: names, roles, states and actions.
+#include "windowdriver.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <optional>
+
+using namespace chisloplet;
+using namespace chisloplet::driver;
+
+namespace {
+
+QAccessibleInterface *accessible(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+QString nameOf(QWidget *widget)
+{
+    QAccessibleInterface *interface = accessible(widget);
+    return interface ? interface->text(QAccessible::Name) : QString();
+}
+
+// Every widget that has a control name, in both windows.
+QList<QWidget *> namedWidgets(const WindowDriver &driver)
+{
+    QList<QWidget *> widgets;
+    QList<QWidget *> windows{const_cast<MainWindow *>(&driver.window())};
+    if (ResultWindow *result = driver.window().resultWindow())
+        windows.append(result);
+    for (QWidget *window : windows) {
+        widgets.append(window);
+        for (QWidget *widget : window->findChildren<QWidget *>())
+            if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(u"qt_"))
+                widgets.append(widget);
+    }
+    return widgets;
+}
+
+// Both windows, with every widget created: the main window's road up to Generate.
+struct BothWindows
+{
+    BothWindows()
+    {
+        if (!driver.performAll(steps({"pick Combo1 0", "click Command3", "click Command1"})))
+            return;
+        result = driver.generate();
+        if (!result)
+            return;
+        // Without a window manager nothing activates the new window; a desktop does.
+        result->activateWindow();
+        if (!QTest::qWaitForWindowActive(result))
+            qWarning("the result window did not become active");
+    }
+    WindowDriver driver;
+    ResultWindow *result = nullptr;
+};
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void everyControlHasAName();
+    void names_data();
+    void names();
+    void windowsAreWindows();
+    void links_data();
+    void links();
+    void helpTextsHideTheirOverlays_data();
+    void helpTextsHideTheirOverlays();
+    void creditLineHasNoAction();
+    void coveredIsNotShowing();
+};
+
+void TestAccessibility::everyControlHasAName()
+{
+    BothWindows both;
+    QVERIFY(both.result);
+    QSet<QString> buttonNames;
+    for (QWidget *widget : namedWidgets(both.driver)) {
+        const QString name = nameOf(widget);
+        const QByteArray control = widget->objectName().toLatin1();
+        QVERIFY2(!name.trimmed().isEmpty(), control.constData());
+        QVERIFY2(!name.contains(u'\r') && !name.contains(u'\n'), control.constData());
+        // The two insert buttons say which box they take the text from.
+        if (accessible(widget)->role() == QAccessible::Button) {
+            QVERIFY2(!buttonNames.contains(name), qPrintable(name));
+            buttonNames.insert(name);
+        }
+    }
+}
+
+void TestAccessibility::names_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("preview box") << "Text1"
+                                 << "Окно визуального просмотра результата";
+    QTest::newRow("target list") << "Combo1"
+                                 << "Место выполнения кода";
+    QTest::newRow("weekday list") << "Combo3"
+                                  << "Вид дня недели";
+    QTest::newRow("day list") << "Combo6"
+                              << "Вид числа";
+    QTest::newRow("month list") << "Combo4"
+                                << "Вид месяца";
+    QTest::newRow("year list") << "Combo5"
+                               << "Вид года";
+    QTest::newRow("own-text box") << "Text4"
+                                  << "Свой текст";
+    QTest::newRow("own-text insert") << "Command2"
+                                     << "Вставить свой текст";
+    QTest::newRow("date box") << "Text5"
+                              << "Дата";
+    QTest::newRow("date insert") << "Command3"
+                                 << "Вставить дату";
+    QTest::newRow("help button") << "Command5"
+                                 << "Справка";
+    QTest::newRow("help text")
+        << "Label17"
+        << "Выберите из набора те сочетания, которые вас устраивают, в поле своего текста можете "
+           "вписать что вам нужно, например \\Сегодня или Ранним утром\\ вообщем что хотите и не "
+           "забывайте это всего лишь,  шуточный генератор .";
+}
+
+void TestAccessibility::names()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    WindowDriver driver;
+    QWidget *widget = driver.find(control.toLatin1().constData());
+    auto *list = qobject_cast<PickList *>(widget);
+    if (!list) {
+        QCOMPARE(nameOf(widget), name);
+        return;
+    }
+    // Qt on Linux gives a list the entry it shows as its name; its purpose is then the
+    // description. Its text field, where the focus is, says the purpose as its name.
+    const QString said = nameOf(list) == list->currentText()
+                             ? accessible(list)->text(QAccessible::Description)
+                             : nameOf(list);
+    QCOMPARE(said, name);
+    QCOMPARE(nameOf(list->lineEdit()), name);
+}
+
+void TestAccessibility::windowsAreWindows()
+{
+    BothWindows both;
+    QVERIFY(both.result);
+    QCOMPARE(accessible(&both.driver.window())->role(), QAccessible::Window);
+    QCOMPARE(accessible(both.result)->role(), QAccessible::Window);
+    QCOMPARE(nameOf(both.result), both.result->windowTitle());
+    QCOMPARE(nameOf(both.driver.codeBox()), QStringLiteral("Код функции"));
+    QCOMPARE(nameOf(both.driver.find("Label1")),
+             QStringLiteral("1.Скопоируйте код функции в свое приложение. 2.Для вызова используйте "
+                            "ключевое слово   Chisloplet пример: Private Sub Command1_Click() "
+                            "Chisloplet End Sub или Private Sub Form_Load() Chisloplet End Sub"));
+}
+
+void TestAccessibility::links_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::newRow("homepage") << "Label20";
+    QTest::newRow("e-mail") << "Label18";
+}
+
+void TestAccessibility::links()
+{
+    QFETCH(QString, link);
+    WindowDriver driver;
+    QVERIFY(driver.click("Command5"));
+    QWidget *label = driver.find(link.toLatin1().constData());
+    QAccessibleInterface *interface = accessible(label);
+    QCOMPARE(interface->role(), QAccessible::Link);
+    QCOMPARE(interface->text(QAccessible::Name), driver.find<QLabel>(link.toLatin1())->text());
+    QVERIFY(interface->state().focusable);
+    QAccessibleActionInterface *actions = interface->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(driver.links().targets.size(), 1);
+    QVERIFY(driver.links().targets.first().toString().contains(
+        driver.find<QLabel>(link.toLatin1())->text()));
+    QVERIFY(driver.isShown("Frame9"));
+}
+
+void TestAccessibility::helpTextsHideTheirOverlays_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("overlay");
+    QTest::newRow("main window") << "Label17"
+                                 << "Frame9";
+    QTest::newRow("result window") << "Label1"
+                                   << "Frame1";
+}
+
+void TestAccessibility::helpTextsHideTheirOverlays()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, overlay);
+    // The main window on its own, or both windows with the result window active.
+    std::optional<WindowDriver> mainOnly;
+    std::optional<BothWindows> both;
+    WindowDriver *driverOf = nullptr;
+    if (overlay == QLatin1String("Frame9")) {
+        driverOf = &mainOnly.emplace();
+        QVERIFY(driverOf->click("Command5"));
+    } else {
+        both.emplace();
+        QVERIFY(both->result);
+        driverOf = &both->driver;
+        both->result->findChild<QAction *>(QStringLiteral("meny"))->trigger();
+    }
+    WindowDriver &driver = *driverOf;
+    const QByteArray overlayName = overlay.toLatin1();
+    QVERIFY(driver.isShown(overlayName.constData()));
+    QAccessibleInterface *interface = accessible(driver.find(text.toLatin1().constData()));
+    QVERIFY(interface->state().focused);
+    QAccessibleActionInterface *actions = interface->actionInterface();
+    QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!driver.isShown(overlayName.constData()));
+}
+
+void TestAccessibility::creditLineHasNoAction()
+{
+    WindowDriver driver;
+    QVERIFY(driver.click("Command5"));
+    QAccessibleInterface *interface = accessible(driver.find("Label19"));
+    QVERIFY(!interface->text(QAccessible::Name).isEmpty());
+    QAccessibleActionInterface *actions = interface->actionInterface();
+    QVERIFY(!actions ||
+            !actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+void TestAccessibility::coveredIsNotShowing()
+{
+    WindowDriver driver;
+    QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3", "click Command1"})));
+    const char *covered[] = {"Text1",  "Combo1", "Command1", "Frame4",
+                             "Combo3", "Text5",  "Label16",  "Command4"};
+    for (const char *name : covered)
+        QVERIFY2(!accessible(driver.find(name))->state().invisible, name);
+    QVERIFY(driver.click("Command5"));
+    for (const char *name : covered)
+        QVERIFY2(accessible(driver.find(name))->state().invisible, name);
+    for (const char *name : {"Label10", "Command5", "Frame9", "Label17", "Label20", "Label18"})
+        QVERIFY2(!accessible(driver.find(name))->state().invisible, name);
+    QVERIFY(driver.click("Label17"));
+    for (const char *name : covered)
+        QVERIFY2(!accessible(driver.find(name))->state().invisible, name);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

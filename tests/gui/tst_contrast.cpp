@@ -1,0 +1,275 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT
+
+// Every text both windows paint, and the mark of the focused control, measured from the
+// rendered pixels under a light and a dark palette and two styles (WCAG 2 contrast ratios).
+#include "windowdriver.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHash>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <cmath>
+
+using namespace chisloplet;
+using namespace chisloplet::driver;
+
+namespace {
+
+double luminance(QRgb pixel)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) +
+           0.0722 * linear(qBlue(pixel));
+}
+
+double contrast(QRgb first, QRgb second)
+{
+    const double a = luminance(first);
+    const double b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The text's contrast in an area: its commonest colour is the background, and the pixel that
+// differs most from it is the text at full strength.
+double textContrast(const QImage &image, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000];
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most)
+            std::tie(background, most) = std::pair(it.key(), it.value());
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, contrast(background, it.key()));
+    return best;
+}
+
+// The part of a control where its text is drawn, in its window's coordinates: inside frames
+// and bevels, left of a list's arrow.
+QRect textArea(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    QWidget *text = widget;
+    if (auto *list = qobject_cast<QComboBox *>(widget))
+        text = list->lineEdit();
+    else if (auto *box = qobject_cast<QPlainTextEdit *>(widget))
+        text = box->viewport();
+    QRect area(text->mapTo(window, QPoint(0, 0)), text->size());
+    if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QLineEdit *>(widget))
+        area.adjust(3, 3, -3, -3);
+    return area;
+}
+
+// The dark palette of Debian's GTK platform theme under Adwaita:dark, as Qt reads it.
+QPalette darkPalette()
+{
+    const std::pair<QPalette::ColorRole, QRgb> roles[] = {
+        {QPalette::WindowText, 0xf0f0f0},    {QPalette::Button, 0x323232},
+        {QPalette::Light, 0x4b4b4b},         {QPalette::Midlight, 0x2a2a2a},
+        {QPalette::Dark, 0x212121},          {QPalette::Mid, 0x262626},
+        {QPalette::Text, 0xf0f0f0},          {QPalette::BrightText, 0x4b4b4b},
+        {QPalette::ButtonText, 0xf0f0f0},    {QPalette::Base, 0x242424},
+        {QPalette::Window, 0x323232},        {QPalette::Shadow, 0x191919},
+        {QPalette::Highlight, 0x308cc6},     {QPalette::HighlightedText, 0xf0f0f0},
+        {QPalette::Link, 0x308cc6},          {QPalette::LinkVisited, 0xff00ff},
+        {QPalette::AlternateBase, 0x2b2b2b}, {QPalette::ToolTipBase, 0xffffdc},
+        {QPalette::ToolTipText, 0x000000},   {QPalette::PlaceholderText, 0xf0f0f0},
+    };
+    QPalette palette;
+    for (const auto &[role, rgb] : roles)
+        palette.setColor(role, QColor(rgb));
+    return palette;
+}
+
+constexpr const char *MainTexts[] = {
+    "Label10",  "Command5", "Text1",  "Combo1", "Command1", "Label16", "Command4", "Text4",
+    "Command2", "Combo3",   "Combo6", "Combo4", "Combo5",   "Label13", "Text5",    "Command3"};
+constexpr const char *HelpTexts[] = {"Label17", "Label19", "Label20", "Label18"};
+constexpr const char *MainControls[] = {"Text1",  "Combo1",   "Command1", "Command4", "Command5",
+                                        "Text4",  "Command2", "Combo3",   "Combo6",   "Combo4",
+                                        "Combo5", "Text5",    "Command3"};
+constexpr const char *HelpControls[] = {"Label17", "Label20", "Label18"};
+
+// The main window with every text shown: a piece, then Add, so that the panel, the buttons
+// and the hint are all up.
+bool composeForLooks(WindowDriver &driver)
+{
+    return driver.performAll(steps({"pick Combo1 0", "pick Combo3 3", "click Command1"}));
+}
+
+// How far a focused control stands out: along the rows just above and just below it, the
+// share of pixels whose colour changed at 3:1 or more, taken at the best row on each side.
+double ringShare(const QImage &focused, const QImage &unfocused, const QRect &control)
+{
+    const auto rowShare = [&](int y) {
+        int changed = 0;
+        int all = 0;
+        for (int x = control.left(); x <= control.right(); ++x) {
+            if (!focused.rect().contains(x, y))
+                continue;
+            ++all;
+            if (contrast(focused.pixel(x, y), unfocused.pixel(x, y)) >= 3.0)
+                ++changed;
+        }
+        return all ? double(changed) / all : 0.0;
+    };
+    double above = 0;
+    double below = 0;
+    for (int d = 1; d <= 4; ++d) {
+        above = std::max(above, rowShare(control.top() - d));
+        below = std::max(below, rowShare(control.bottom() + d));
+    }
+    return std::min(above, below);
+}
+
+} // namespace
+
+class TestContrast : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void texts_data();
+    void texts();
+    void focusStandsOut_data();
+    void focusStandsOut();
+
+private:
+    void setLooks();
+
+    QPalette m_lightPalette;
+    QString m_startStyle;
+};
+
+void TestContrast::initTestCase()
+{
+    m_lightPalette = QApplication::palette();
+    m_startStyle = QApplication::style()->name();
+}
+
+void TestContrast::cleanup()
+{
+    QApplication::setStyle(QStyleFactory::create(m_startStyle));
+    QApplication::setPalette(m_lightPalette);
+}
+
+static void addLooks()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("dark");
+    for (const char *style : {"fusion", "windows"})
+        for (bool dark : {false, true})
+            QTest::addRow("%s %s", style, dark ? "dark" : "light")
+                << QString::fromLatin1(style) << dark;
+}
+
+void TestContrast::setLooks()
+{
+    QFETCH(QString, style);
+    QFETCH(bool, dark);
+    QApplication::setStyle(QStyleFactory::create(style));
+    QApplication::setPalette(dark ? darkPalette() : m_lightPalette);
+}
+
+void TestContrast::texts_data()
+{
+    addLooks();
+}
+
+void TestContrast::texts()
+{
+    setLooks();
+    WindowDriver driver;
+    QVERIFY(composeForLooks(driver));
+    QStringList low;
+    const auto measure = [&](const QImage &image, const char *name, const QRect &area) {
+        const double ratio = textContrast(image, area);
+        qInfo("%s %.2f", name, ratio);
+        if (ratio < 4.5)
+            low.append(QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(ratio, 0, 'f', 2));
+    };
+
+    const QImage main = driver.window().grab().toImage();
+    for (const char *name : MainTexts)
+        measure(main, name, textArea(driver.find(name)));
+    QVERIFY(driver.click("Command5"));
+    const QImage help = driver.window().grab().toImage();
+    for (const char *name : HelpTexts)
+        measure(help, name, textArea(driver.find(name)));
+    QVERIFY(driver.click("Label17"));
+
+    ResultWindow *result = driver.generate();
+    QVERIFY(result);
+    const QImage code = result->grab().toImage();
+    measure(code, "Text1 (code box)", textArea(driver.codeBox()));
+    QMenuBar *menu = result->menuBar();
+    QAction *helpItem = result->findChild<QAction *>(QStringLiteral("meny"));
+    const QRect item = menu->actionGeometry(helpItem);
+    measure(code, "meny", QRect(menu->mapTo(result, item.topLeft()), item.size()));
+    helpItem->trigger();
+    measure(result->grab().toImage(), "Label1", textArea(driver.find("Label1")));
+    QVERIFY2(low.isEmpty(), qPrintable(low.join(QStringLiteral(", "))));
+}
+
+void TestContrast::focusStandsOut_data()
+{
+    addLooks();
+}
+
+void TestContrast::focusStandsOut()
+{
+    setLooks();
+    WindowDriver driver;
+    QVERIFY(composeForLooks(driver));
+    QStringList faint;
+    const auto check = [&](QWidget *window, const char *name, QWidget *elsewhere) {
+        QWidget *control = qstrcmp(name, "Text1") || window == &driver.window() ? driver.find(name)
+                                                                                : driver.codeBox();
+        elsewhere->setFocus(Qt::TabFocusReason);
+        const QImage unfocused = window->grab().toImage();
+        control->setFocus(Qt::TabFocusReason);
+        const QImage focused = window->grab().toImage();
+        const QRect area(control->mapTo(window, QPoint(0, 0)), control->size());
+        const double share = ringShare(focused, unfocused, area);
+        qInfo("%s %.0f%%", name, share * 100);
+        if (share < 0.9)
+            faint.append(QString::fromLatin1(name));
+    };
+    for (const char *name : MainControls)
+        check(&driver.window(), name, driver.find(qstrcmp(name, "Combo5") ? "Combo5" : "Text1"));
+    QVERIFY(driver.click("Command5"));
+    for (const char *name : HelpControls)
+        check(&driver.window(), name,
+              driver.find(qstrcmp(name, "Label17") ? "Label17" : "Label18"));
+    QVERIFY(driver.click("Label17"));
+    ResultWindow *result = driver.generate();
+    QVERIFY(result);
+    result->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(result));
+    result->findChild<QAction *>(QStringLiteral("meny"))->trigger();
+    check(result, "Label1", driver.codeBox());
+    check(result, "Text1", driver.find("Label1"));
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
+}
+
+QTEST_MAIN(TestContrast)
+#include "tst_contrast.moc"

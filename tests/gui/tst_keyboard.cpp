@@ -1,0 +1,288 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT
+
+// Both windows used from the keyboard alone: the help overlays, the buttons, the links, where
+// the focus goes, and a whole composition down to the copied code.
+#include "windowdriver.h"
+
+#include "assembly.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using namespace chisloplet;
+using namespace chisloplet::driver;
+
+namespace {
+
+// A key as the keyboard delivers it: to whatever has the focus.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY2(focused, "nothing has the keyboard focus");
+    QTest::keyClick(focused, key, modifiers);
+}
+
+QWidget *focused()
+{
+    return QApplication::focusWidget();
+}
+
+// The focused widget, or the control it is part of (a list's text field).
+bool hasFocus(const WindowDriver &driver, const char *name)
+{
+    QWidget *widget = driver.find(name);
+    return focused() && (focused() == widget || widget->isAncestorOf(focused()));
+}
+
+// Tab until the named widget has the focus; false when a round of the whole chain never got
+// there.
+bool tabTo(const WindowDriver &driver, const char *name)
+{
+    for (int i = 0; i < 20 && !hasFocus(driver, name); ++i)
+        QTest::keyClick(focused(), Qt::Key_Tab);
+    return hasFocus(driver, name);
+}
+
+} // namespace
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void escapeClosesMainHelp();
+    void escapeClosesResultHelp();
+    void overlayKeepsTheKeys();
+    void returnPressesButtons_data();
+    void returnPressesButtons();
+    void linksWithKeys_data();
+    void linksWithKeys();
+    void focusAfterPiece_data();
+    void focusAfterPiece();
+    void composeGenerateAndCopy();
+};
+
+void TestKeyboard::escapeClosesMainHelp()
+{
+    WindowDriver driver;
+    QVERIFY(tabTo(driver, "Command5"));
+    press(Qt::Key_Space);
+    QVERIFY(driver.isShown("Frame9"));
+    QVERIFY(hasFocus(driver, "Label17"));
+    press(Qt::Key_Escape);
+    QVERIFY(!driver.isShown("Frame9"));
+    // Back where the user was, and everything the overlay covered is seen again.
+    QVERIFY(hasFocus(driver, "Command5"));
+    for (const char *name : {"Text1", "Combo1"})
+        QVERIFY2(driver.isShown(name), name);
+}
+
+void TestKeyboard::escapeClosesResultHelp()
+{
+    WindowDriver driver;
+    QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3"})));
+    ResultWindow *result = driver.generate();
+    QVERIFY(result);
+    result->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(result));
+    result->findChild<QAction *>(QStringLiteral("meny"))->trigger();
+    QVERIFY(driver.isShown("Frame1"));
+    QVERIFY(hasFocus(driver, "Label1"));
+    // Tab stays on the help text; no key reaches the code box under it.
+    const QString code = driver.codeBox()->toPlainText();
+    press(Qt::Key_Tab);
+    QVERIFY(hasFocus(driver, "Label1"));
+    QTest::keyClicks(focused(), QStringLiteral("abc"));
+    QCOMPARE(driver.codeBox()->toPlainText(), code);
+    press(Qt::Key_Escape);
+    QVERIFY(!driver.isShown("Frame1"));
+    QCOMPARE(focused(), driver.codeBox());
+}
+
+void TestKeyboard::overlayKeepsTheKeys()
+{
+    WindowDriver driver;
+    const CompositionState &state = driver.window().composition();
+    // Panel, Add button and Generate button all shown.
+    QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3", "click Command1"})));
+    const QString preview = state.previewText();
+    const QString target = driver.list("Combo1")->currentText();
+    const QString statement = state.outputStatement();
+    QVERIFY(driver.click("Command5"));
+
+    // What the issue typed into the hidden widgets: Tab, "abc", Tab, Down; and a round of Tab.
+    press(Qt::Key_Tab);
+    QTest::keyClicks(focused(), QStringLiteral("abc"));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Down);
+    QSet<QWidget *> reached;
+    for (int i = 0; i < 8; ++i) {
+        QVERIFY2(driver.find("Frame9")->isAncestorOf(focused()),
+                 qPrintable(focused()->objectName()));
+        reached.insert(focused());
+        press(i % 2 ? Qt::Key_Tab : Qt::Key_Backtab);
+        press(Qt::Key_Tab);
+    }
+    QVERIFY(driver.isShown("Frame9"));
+    QCOMPARE(state.previewText(), preview);
+    QCOMPARE(state.outputStatement(), statement);
+    QCOMPARE(driver.list("Combo1")->currentText(), target);
+    QVERIFY(driver.links().targets.isEmpty());
+    press(Qt::Key_Escape);
+    QVERIFY(driver.isShown("Frame4"));
+    QVERIFY(driver.isShown("Command4"));
+}
+
+void TestKeyboard::returnPressesButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    for (const char *button : {"Command3", "Command2"}) {
+        QTest::addRow("%s Return", button) << QString::fromLatin1(button) << int(Qt::Key_Return);
+        QTest::addRow("%s Enter", button) << QString::fromLatin1(button) << int(Qt::Key_Enter);
+    }
+    QTest::newRow("Command5 Return") << "Command5" << int(Qt::Key_Return);
+    QTest::newRow("Command1 Enter") << "Command1" << int(Qt::Key_Enter);
+    QTest::newRow("Command4 Return") << "Command4" << int(Qt::Key_Return);
+}
+
+void TestKeyboard::returnPressesButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    WindowDriver driver;
+    const CompositionState &state = driver.window().composition();
+    const QByteArray name = button.toLatin1();
+    if (button != QLatin1String("Command5"))
+        QVERIFY(driver.pickInView("Combo1", 0));
+    if (button == QLatin1String("Command1") || button == QLatin1String("Command4"))
+        QVERIFY(driver.click("Command3"));
+    QVERIFY(tabTo(driver, name.constData()));
+    const QString preview = state.previewText();
+    QTest::keyClick(focused(), Qt::Key(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+
+    if (button == QLatin1String("Command5"))
+        QVERIFY(driver.isShown("Frame9"));
+    else if (button == QLatin1String("Command1"))
+        QCOMPARE(state.joiner(), QStringLiteral("+"));
+    else if (button == QLatin1String("Command4"))
+        QVERIFY(driver.window().resultWindow());
+    else
+        QVERIFY(state.previewText().size() > preview.size());
+}
+
+void TestKeyboard::linksWithKeys_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("target");
+    const QString mail = QStringLiteral("mailto:%1?Subject=Письмо_из_программы");
+    for (const auto &[name, key] :
+         {std::pair{"Return", Qt::Key_Return}, std::pair{"Enter", Qt::Key_Enter},
+          std::pair{"Space", Qt::Key_Space}}) {
+        QTest::addRow("homepage %s", name) << "Label20" << int(key) << QString();
+        QTest::addRow("e-mail %s", name) << "Label18" << int(key) << mail;
+    }
+}
+
+void TestKeyboard::linksWithKeys()
+{
+    QFETCH(QString, link);
+    QFETCH(int, key);
+    QFETCH(QString, target);
+    WindowDriver driver;
+    QVERIFY(tabTo(driver, "Command5"));
+    press(Qt::Key_Return);
+    QVERIFY(driver.isShown("Frame9"));
+    const QByteArray name = link.toLatin1();
+    QVERIFY(tabTo(driver, name.constData()));
+    QTest::keyClick(focused(), Qt::Key(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(driver.links().targets.size(), 1);
+    const QString shown = driver.find<QLabel>(name.constData())->text();
+    QCOMPARE(driver.links().targets.first().toString(),
+             target.isEmpty() ? shown : target.arg(shown));
+    QVERIFY(driver.isShown("Frame9"));
+}
+
+void TestKeyboard::focusAfterPiece_data()
+{
+    QTest::addColumn<QString>("piece");
+    QTest::newRow("arrow key in a style list") << "Combo3";
+    QTest::newRow("own-text insert button") << "Command2";
+    QTest::newRow("date insert button") << "Command3";
+}
+
+void TestKeyboard::focusAfterPiece()
+{
+    QFETCH(QString, piece);
+    WindowDriver driver;
+    QVERIFY(tabTo(driver, "Combo1"));
+    press(Qt::Key_Down);
+    QVERIFY(driver.isShown("Frame4"));
+    QVERIFY(tabTo(driver, piece.toLatin1().constData()));
+    press(piece.startsWith(u'C') && piece.contains(QLatin1String("Combo")) ? Qt::Key_Down
+                                                                           : Qt::Key_Space);
+    QVERIFY(!driver.isShown("Frame4"));
+    // The user's next step, not the Help button.
+    QVERIFY2(hasFocus(driver, "Command4"), qPrintable(focused()->objectName()));
+    // And again after Add: the panel comes back, the next piece leads back to Generate.
+    QVERIFY(tabTo(driver, "Command1"));
+    press(Qt::Key_Return);
+    QVERIFY(driver.isShown("Frame4"));
+    QVERIFY(tabTo(driver, "Combo6"));
+    press(Qt::Key_Down);
+    QVERIFY2(hasFocus(driver, "Command4"), qPrintable(focused()->objectName()));
+}
+
+void TestKeyboard::composeGenerateAndCopy()
+{
+    WindowDriver driver;
+    const CompositionState &state = driver.window().composition();
+    // Target, weekday, then after Add the month, then after Add the own text.
+    QVERIFY(tabTo(driver, "Combo1"));
+    press(Qt::Key_Down);
+    QVERIFY(tabTo(driver, "Combo3"));
+    press(Qt::Key_Down);
+    QVERIFY(hasFocus(driver, "Command4"));
+    QVERIFY(tabTo(driver, "Command1"));
+    press(Qt::Key_Return);
+    QVERIFY(tabTo(driver, "Combo4"));
+    press(Qt::Key_Down);
+    QVERIFY(tabTo(driver, "Command1"));
+    press(Qt::Key_Space);
+    QVERIFY(tabTo(driver, "Text4"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    typeText(focused(), QStringLiteral(" года"));
+    press(Qt::Key_Tab);
+    QVERIFY(hasFocus(driver, "Command2"));
+    press(Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(state.previewText().endsWith(QStringLiteral(" года")));
+    const QString expected = assembleFunction(state);
+    // The weekday's and the month's code went in too.
+    QVERIFY(expected.contains(QStringLiteral("CisloDniaNedeli")));
+    QVERIFY(expected.contains(QStringLiteral("Mesyz")));
+
+    QVERIFY(hasFocus(driver, "Command4"));
+    press(Qt::Key_Return);
+    ResultWindow *result = driver.window().resultWindow();
+    QVERIFY(result);
+    // Without a window manager nothing activates the new window; a desktop does.
+    result->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(result));
+    QCOMPARE(focused(), driver.codeBox());
+    QGuiApplication::clipboard()->clear();
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_C, Qt::ControlModifier);
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), expected);
+    QVERIFY(expected.endsWith(QStringLiteral("End Function\r\n")));
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"

@@ -1,0 +1,139 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT
+
+// What the window manager reads from both windows on X11: task-bar entry, type, frame buttons.
+#include "windowdriver.h"
+
+#include <QGuiApplication>
+#include <QTest>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+using namespace chisloplet;
+using namespace chisloplet::driver;
+
+namespace {
+
+// The Motif window manager hints, as the X11 toolkits write them.
+constexpr quint32 FunctionsGiven = 1 << 0;
+constexpr quint32 DecorationsGiven = 1 << 1;
+constexpr quint32 FunctionAll = 1 << 0;
+constexpr quint32 FunctionMinimise = 1 << 3;
+constexpr quint32 FunctionMaximise = 1 << 4;
+constexpr quint32 FunctionClose = 1 << 5;
+constexpr quint32 DecorationAll = 1 << 0;
+constexpr quint32 DecorationMinimise = 1 << 5;
+constexpr quint32 DecorationMaximise = 1 << 6;
+
+xcb_connection_t *connection()
+{
+    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(const char *name)
+{
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+        connection(), xcb_intern_atom(connection(), 0, std::uint16_t(std::strlen(name)), name),
+        nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return found;
+}
+
+// A property of 32-bit items, as the X server holds it now.
+QList<quint32> windowProperty(QWidget *window, const char *name)
+{
+    xcb_flush(connection());
+    const auto id = xcb_window_t(window->winId());
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection(),
+        xcb_get_property(connection(), 0, id, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+        nullptr);
+    QList<quint32> items;
+    if (reply && reply->format == 32) {
+        const auto *data = static_cast<const quint32 *>(xcb_get_property_value(reply));
+        items = QList<quint32>(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return items;
+}
+
+} // namespace
+
+class TestWindowManager : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void mainWindowHasNoTaskBarEntry();
+    void resultWindowIsAnOrdinaryWindow();
+    void closeButtonOnly_data();
+    void closeButtonOnly();
+};
+
+void TestWindowManager::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("the window manager hints are X11 properties; this run has no X server");
+    QVERIFY(connection());
+}
+
+void TestWindowManager::mainWindowHasNoTaskBarEntry()
+{
+    WindowDriver driver;
+    QVERIFY(windowProperty(&driver.window(), "_NET_WM_STATE")
+                .contains(atom("_NET_WM_STATE_SKIP_TASKBAR")));
+    const QList<quint32> type = windowProperty(&driver.window(), "_NET_WM_WINDOW_TYPE");
+    QVERIFY(!type.isEmpty());
+    QCOMPARE(type.first(), atom("_NET_WM_WINDOW_TYPE_UTILITY"));
+}
+
+void TestWindowManager::resultWindowIsAnOrdinaryWindow()
+{
+    WindowDriver driver;
+    QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3"})));
+    ResultWindow *result = driver.generate();
+    QVERIFY(result);
+    QVERIFY(QTest::qWaitForWindowExposed(result));
+    QVERIFY(!windowProperty(result, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_SKIP_TASKBAR")));
+    const QList<quint32> type = windowProperty(result, "_NET_WM_WINDOW_TYPE");
+    QVERIFY(!type.isEmpty());
+    QCOMPARE(type.first(), atom("_NET_WM_WINDOW_TYPE_NORMAL"));
+}
+
+void TestWindowManager::closeButtonOnly_data()
+{
+    QTest::addColumn<bool>("result");
+    QTest::newRow("main window") << false;
+    QTest::newRow("result window") << true;
+}
+
+void TestWindowManager::closeButtonOnly()
+{
+    QFETCH(bool, result);
+    WindowDriver driver;
+    QWidget *window = &driver.window();
+    if (result) {
+        QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3"})));
+        window = driver.generate();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    const QList<quint32> hints = windowProperty(window, "_MOTIF_WM_HINTS");
+    QVERIFY(hints.size() >= 3);
+    const quint32 given = hints.at(0);
+    const quint32 functions = hints.at(1);
+    const quint32 decorations = hints.at(2);
+    QVERIFY(given & FunctionsGiven);
+    QVERIFY(given & DecorationsGiven);
+    QVERIFY(functions & FunctionClose);
+    QVERIFY(!(functions & (FunctionAll | FunctionMinimise | FunctionMaximise)));
+    QVERIFY(!(decorations & (DecorationAll | DecorationMinimise | DecorationMaximise)));
+}
+
+QTEST_MAIN(TestWindowManager)
+#include "tst_windowmanager.moc"

@@ -1,0 +1,252 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT
+
+// Visual Basic takes at most 1,023 characters on a physical line and 24 line continuations in a
+// statement; the output statement of the function text must keep both, whatever the pieces.
+#include "assembly.h"
+#include "catalogue.h"
+
+#include <QTest>
+
+using namespace chisloplet;
+using namespace chisloplet::catalogue;
+
+namespace {
+
+constexpr qsizetype LanguageLineLimit = 1023;
+constexpr int LanguageContinuationLimit = 24;
+// A literal piece fills a continued line: quote, piece, quote, joiner, " _".
+constexpr qsizetype FullPiece = LanguageLineLimit - 5;
+
+struct Piece
+{
+    enum Kind { OwnText, Weekday, Year };
+    Kind kind;
+    QString text;
+};
+using Pieces = QList<Piece>;
+
+Piece own(const QString &text)
+{
+    return {Piece::OwnText, text};
+}
+
+Pieces repeated(Piece piece, int times)
+{
+    return Pieces(times, piece);
+}
+
+// Text of the given length in Cyrillic, with a quoted word now and then.
+QString quotedText(qsizetype length)
+{
+    const QString phrase = QStringLiteral("Он сказал: \"да\". ");
+    return phrase.repeated(length / phrase.size() + 1).left(length);
+}
+
+CompositionState compose(int target, const Pieces &pieces)
+{
+    CompositionState state;
+    state.chooseTarget(TargetChoices[std::size_t(target)].toString());
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            state.addNext();
+        switch (pieces[i].kind) {
+        case Piece::OwnText:
+            state.insertOwnText(pieces[i].text);
+            break;
+        case Piece::Weekday:
+            state.pickWeekdayStyle(3, QStringLiteral("вторник"));
+            break;
+        case Piece::Year:
+            state.pickYearStyle(3, QStringLiteral("2026 Года"));
+            break;
+        }
+    }
+    return state;
+}
+
+// Code as Visual Basic reads it, enough to see that nothing was lost, doubled or reordered:
+// the string literals' text as written (quotes still doubled), the code between them without
+// spaces and joiners, and how many literals and joiners there are.
+struct Reading
+{
+    QString literals;
+    QString code;
+    qsizetype literalCount = 0;
+    qsizetype joiners = 0;
+    bool literalsClosed = true;
+};
+
+Reading read(QStringView code)
+{
+    Reading reading;
+    bool inLiteral = false;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (inLiteral && c == u'"' && i + 1 < code.size() && code[i + 1] == u'"') {
+            reading.literals += QStringLiteral("\"\"");
+            ++i;
+        } else if (c == u'"') {
+            inLiteral = !inLiteral;
+            reading.literalCount += inLiteral;
+        } else if (inLiteral) {
+            reading.literals += c;
+        } else if (c == u'+') {
+            ++reading.joiners;
+        } else if (c != u' ') {
+            reading.code += c;
+        }
+    }
+    reading.literalsClosed = !inLiteral;
+    return reading;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Pieces)
+
+class TestLineLimits : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void limitsHold_data();
+    void limitsHold();
+    void pieceEndsBeforeAPair_data();
+    void pieceEndsBeforeAPair();
+};
+
+void TestLineLimits::limitsHold_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<Pieces>("pieces");
+    QTest::addColumn<bool>("gathered");     // beyond one statement, gathered in Generator
+    QTest::addColumn<int>("outputLines");   // exact, or 0 where any number will do
+    QTest::addColumn<int>("continuations"); // of the one statement, or -1 for any
+    const Piece weekday{Piece::Weekday, {}};
+    const Piece year{Piece::Year, {}};
+
+    // "Form1.Caption =" is 15 characters, an own text's quotes two more.
+    QTest::newRow("line of 1,023") << 0 << Pieces{own(QString(1006, u'ж'))} << false << 1 << 0;
+    QTest::newRow("line of 1,024") << 0 << Pieces{own(QString(1007, u'ж'))} << false << 2 << 1;
+    QTest::newRow("line of 1,024 with a catalogue piece")
+        << 0 << Pieces{own(QString(958, u'ж')), weekday} << false << 2 << 1;
+    QTest::newRow("catalogue pieces only") << 2 << repeated(weekday, 40) << false << 2 << 1;
+    QTest::newRow("5,000 characters with quotes")
+        << 0 << Pieces{weekday, own(quotedText(5000)), year} << false << 0 << -1;
+    // 1,000 characters would fit on the line; doubled, its 10 quotes push it over.
+    QTest::newRow("doubling pushes the literal over the line")
+        << 3 << Pieces{own(QString(990, u'ж') + QString(10, u'"'))} << false << 2 << 1;
+    QTest::newRow("24 continuations")
+        << 0 << Pieces{own(QString(24 * FullPiece, u'ж'))} << false << 25 << 24;
+    QTest::newRow("25 continuations")
+        << 0 << Pieces{own(QString(25 * FullPiece, u'ж'))} << true << 28 << -1;
+    QTest::newRow("40,000 characters, printed")
+        << 1 << Pieces{own(quotedText(40000))} << true << 0 << -1;
+    QTest::newRow("40,000 characters among pieces, own target")
+        << 4 << Pieces{weekday, own(quotedText(40000)), year, own(QStringLiteral("конец"))} << true
+        << 0 << -1;
+    QTest::newRow("catalogue pieces beyond one statement")
+        << 0 << repeated(weekday, 600) << true << 0 << -1;
+}
+
+// Every line within the limit, every statement within its continuations, and every piece whole
+// and in order: read back, the lines give the same literals and code as the one long statement.
+void TestLineLimits::limitsHold()
+{
+    QFETCH(int, target);
+    QFETCH(Pieces, pieces);
+    QFETCH(bool, gathered);
+    QFETCH(int, outputLines);
+    QFETCH(int, continuations);
+
+    const CompositionState state = compose(target, pieces);
+    const QStringList lines = assembleFunction(state).split(QStringLiteral("\r\n"));
+    for (const QString &line : lines)
+        QVERIFY2(line.size() <= LanguageLineLimit, qPrintable(QString::number(line.size())));
+    QCOMPARE(lines.at(lines.size() - 3), OutputCommentLine);
+    QVERIFY(lines.at(1).startsWith(u"Dim Generator"));
+
+    const qsizetype first = 2 + state.statementLines().size() + state.arrayLines().size();
+    const QStringList output = lines.mid(first, lines.size() - 3 - first);
+    if (outputLines > 0)
+        QCOMPARE(output.size(), outputLines);
+    if (outputLines == 1)
+        QCOMPARE(output.first(), state.outputStatement());
+
+    QStringList statements;
+    QString statement;
+    int lineContinuations = 0;
+    for (const QString &line : output) {
+        QVERIFY2(read(line).literalsClosed, qPrintable(line.left(80)));
+        if (line.endsWith(u" _")) {
+            statement += line.chopped(2);
+            QVERIFY(++lineContinuations <= LanguageContinuationLimit);
+            continue;
+        }
+        statements.append(statement + line);
+        statement.clear();
+        if (!gathered && continuations >= 0)
+            QCOMPARE(lineContinuations, continuations);
+        lineContinuations = 0;
+    }
+    QVERIFY(statement.isEmpty());
+
+    const QString &targetText = state.outputTarget();
+    QString code;
+    if (gathered) {
+        QVERIFY(statements.size() >= 3);
+        QCOMPARE(statements.last(), targetText + u"Generator");
+        const QString first = QStringLiteral("Generator =");
+        const QString more = QStringLiteral("Generator = Generator +");
+        QVERIFY(statements.first().startsWith(first));
+        code = statements.first().mid(first.size());
+        for (qsizetype i = 1; i + 1 < statements.size(); ++i) {
+            QVERIFY(statements[i].startsWith(more));
+            code += u'+' + statements[i].mid(more.size());
+        }
+    } else {
+        QCOMPARE(statements.size(), 1);
+        QVERIFY(statements.first().startsWith(targetText));
+        code = statements.first().mid(targetText.size());
+    }
+
+    const Reading expected = read(QStringView(state.outputStatement()).mid(targetText.size()));
+    const Reading actual = read(code);
+    QCOMPARE(actual.literals, expected.literals);
+    QCOMPARE(actual.code, expected.code);
+    // Each cut of a literal adds a literal and the joiner before it, nothing else.
+    QCOMPARE(actual.joiners - expected.joiners, actual.literalCount - expected.literalCount);
+
+    QString ownTexts;
+    for (const Piece &piece : pieces) {
+        if (piece.kind != Piece::OwnText)
+            return;
+        ownTexts += QString(piece.text).replace(u'"', QStringLiteral("\"\""));
+    }
+    QCOMPARE(actual.literals, ownTexts);
+}
+
+void TestLineLimits::pieceEndsBeforeAPair_data()
+{
+    QTest::addColumn<QString>("pair");
+    QTest::newRow("doubled quote") << QStringLiteral("\"");
+    QTest::newRow("surrogate pair") << QStringLiteral("😀");
+}
+
+// Where a literal piece would end between the two characters of a pair, it ends before the pair.
+void TestLineLimits::pieceEndsBeforeAPair()
+{
+    QFETCH(QString, pair);
+    const QString text = QString(FullPiece - 1, u'ж') + pair + QString(100, u'ж');
+    const CompositionState state = compose(0, {own(text)});
+    const QStringList lines = assembleFunction(state).split(QStringLiteral("\r\n"));
+    const qsizetype first = 2;
+    QCOMPARE(lines.at(first), QStringLiteral("Form1.Caption = _"));
+    QCOMPARE(lines.at(first + 1), u'"' + QString(FullPiece - 1, u'ж') + u"\"+ _");
+    const QString doubled = pair == u"\"" ? QStringLiteral("\"\"") : pair;
+    QCOMPARE(lines.at(first + 2), u'"' + doubled + QString(100, u'ж') + u'"');
+    QCOMPARE(lines.at(first + 3), OutputCommentLine);
+}
+
+QTEST_APPLESS_MAIN(TestLineLimits)
+#include "tst_linelimits.moc"

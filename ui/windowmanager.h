@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+class QWidget;
+
+namespace chisloplet {
+
+// Asks the window manager to leave a window out of task bars. Qt has no call for it; on X11
+// the window's _NET_WM_STATE gets _NET_WM_STATE_SKIP_TASKBAR before the window is first shown.
+// Elsewhere (Wayland, Windows, macOS, no display) it does nothing. Call before the first show.
+void leaveOutOfTaskBars(QWidget *window);
+
+} // namespace chisloplet
