@@ -241,9 +241,9 @@ void TestStartState::colours()
     QCOMPARE(colour("Label17", QPalette::Window),
              look::systemColour(SystemColour::ActiveCaptionText));
     QCOMPARE(colour("Label17", QPalette::WindowText), look::systemColour(SystemColour::ButtonText));
+    // On the fixed blue the fixed white stands for the highlighted text colour.
     for (const char *label : {"Label19", "Label20", "Label18"})
-        QCOMPARE(colour(label, QPalette::WindowText),
-                 look::systemColour(SystemColour::HighlightedText));
+        QCOMPARE(colour(label, QPalette::WindowText), look::TextOnPureBlue);
     QVERIFY(driver.find("Label17")->autoFillBackground());
     for (const char *transparent :
          {"Label10", "Label16", "Label13", "Label19", "Label20", "Label18"})
