@@ -25,50 +25,6 @@ using namespace chisloplet::driver;
 
 namespace {
 
-// Raised once a window has been painted completely: by a queued call, which runs after the
-// paint and the flush that the paint event belongs to.
-class PaintWatch : public QObject
-{
-public:
-    // window null: the result window, which does not exist yet.
-    explicit PaintWatch(const QWidget *window) : m_window(window)
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-    ~PaintWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
-
-    bool painted() const { return m_painted; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (!m_queued && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            isWatched(static_cast<QWidget *>(watched)->window())) {
-            m_queued = true;
-            QMetaObject::invokeMethod(
-                this, [this] { m_painted = true; }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    bool isWatched(const QWidget *window) const
-    {
-        return m_window ? window == m_window : window->objectName() == QLatin1String("Form2");
-    }
-
-    const QWidget *m_window;
-    bool m_queued = false;
-    bool m_painted = false;
-};
-
-qint64 waitForPaint(const PaintWatch &watch, const QElapsedTimer &timer)
-{
-    while (!watch.painted())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return timer.nsecsElapsed();
-}
-
 // The driver has warned already; a benchmark of a composition that did not happen is void.
 void require(bool done)
 {
@@ -127,7 +83,7 @@ Sample measureOnce(const std::function<void(WindowDriver &)> &compose)
 
     Sample sample{};
     {
-        PaintWatch watch(nullptr);
+        PaintWatch watch("Form2");
         QElapsedTimer timer;
         timer.start();
         require(driver.generate());

@@ -52,6 +52,12 @@ public:
     void editPreview(const QString &text) { m_previewText = text; }
 
     const QString &previewText() const { return m_previewText; }
+    // The preview's length once a piece with this text is added (at most: an own text's line
+    // breaks may come out as fewer spaces).
+    qsizetype previewLengthWith(const QString &pieceText) const
+    {
+        return m_previewText.size() + 1 + pieceText.size();
+    }
     const QString &outputStatement() const { return m_outputStatement; }
     // The start of the output statement: the target chosen last (before any, the placeholder).
     const QString &outputTarget() const { return m_outputTarget; }

@@ -5,6 +5,7 @@
 
 #include "accessibility.h"
 #include "assembly.h"
+#include "boxcapacity.h"
 #include "buildoptions.h"
 #include "clickable.h"
 #include "focusring.h"
@@ -25,7 +26,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <limits>
 #include <utility>
 
 namespace chisloplet {
@@ -47,6 +47,8 @@ constexpr QStringView HelpText =
     u"Выберите из набора те сочетания, которые вас устраивают,\r\n"
     u"в поле своего текста можете вписать что вам нужно, например \\Сегодня или Ранним утром\\\r\n"
     u" вообщем что хотите и не забывайте это всего лишь,  шуточный генератор .";
+constexpr QStringView PreviewFull =
+    u"Окно просмотра вмещает не больше %1 знаков: этот фрагмент не добавлен.";
 
 // What screen readers call the controls whose captions do not say it.
 constexpr QStringView CoveredName = u"Составление";
@@ -132,9 +134,6 @@ void MainWindow::createWidgets()
     m_covered->lower();
 
     m_preview = place<QLineEdit>(m_covered, u"Text1", twips(90, 360, 10755, 375));
-    // The preview grows with every piece and the box shows all of it; a line edit would keep
-    // only 32,767 characters.
-    m_preview->setMaxLength(std::numeric_limits<int>::max());
     setBoxColours(m_preview);
 
     m_targets = place<PickList>(m_covered, u"Combo1", twips(90, 930, 3375, 315));
@@ -162,6 +161,11 @@ void MainWindow::createWidgets()
     m_generateButton->hide();
 
     createHelpOverlay();
+
+    // The text boxes and the lists' text fields.
+    m_capacity = new CapacityGuard(this);
+    for (QLineEdit *box : findChildren<QLineEdit *>())
+        m_capacity->watch(box);
 }
 
 void MainWindow::createPanel()
@@ -269,21 +273,25 @@ void MainWindow::connectEvents()
     connect(m_targets, &PickList::picked, this,
             [this](int, const QString &text) { carryOut(m_state.chooseTarget(text)); });
     connect(m_weekdayStyles, &PickList::picked, this, [this](int index, const QString &text) {
-        carryOut(m_state.pickWeekdayStyle(index, text));
+        addPiece(text, [&] { return m_state.pickWeekdayStyle(index, text); });
     });
     connect(m_monthStyles, &PickList::picked, this, [this](int index, const QString &text) {
-        carryOut(m_state.pickMonthStyle(index, text));
+        addPiece(text, [&] { return m_state.pickMonthStyle(index, text); });
     });
     connect(m_yearStyles, &PickList::picked, this, [this](int index, const QString &text) {
-        carryOut(m_state.pickYearStyle(index, text));
+        addPiece(text, [&] { return m_state.pickYearStyle(index, text); });
     });
     connect(m_dayStyles, &PickList::picked, this, [this](int index, const QString &text) {
-        carryOut(m_state.pickDayStyle(index, text));
+        addPiece(text, [&] { return m_state.pickDayStyle(index, text); });
     });
-    connect(m_ownTextInsert, &QPushButton::clicked, this,
-            [this] { carryOut(m_state.insertOwnText(m_ownText->text())); });
-    connect(m_dateInsert, &QPushButton::clicked, this,
-            [this] { carryOut(m_state.insertDate(m_date->text())); });
+    connect(m_ownTextInsert, &QPushButton::clicked, this, [this] {
+        const QString text = m_ownText->text();
+        addPiece(text, [&] { return m_state.insertOwnText(text); });
+    });
+    connect(m_dateInsert, &QPushButton::clicked, this, [this] {
+        const QString text = m_date->text();
+        addPiece(text, [&] { return m_state.insertDate(text); });
+    });
     connect(m_addButton, &QPushButton::clicked, this, [this] { carryOut(m_state.addNext()); });
     connect(m_generateButton, &QPushButton::clicked, this, &MainWindow::generate);
     connect(&m_yearTimer, &QTimer::timeout, this,
@@ -311,6 +319,17 @@ void MainWindow::fillFromToday(QDate today, const QLocale &locale)
     m_dayStyles->fill(texts.dayStyles.entries, texts.dayStyles.placeholder);
     m_date->setText(texts.dateText);
     setWindowTitle(texts.startupCaption);
+}
+
+template <typename Operation>
+void MainWindow::addPiece(const QString &pieceText, Operation operation)
+{
+    // A piece the preview box could not hold as well is refused, and the box says why.
+    if (m_state.previewLengthWith(pieceText) > BoxCapacity) {
+        sayBoxIsFull(m_preview, PreviewFull.toString().arg(BoxCapacity));
+        return;
+    }
+    carryOut(operation());
 }
 
 void MainWindow::setAccessibleNames()

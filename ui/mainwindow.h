@@ -20,6 +20,7 @@ class QPushButton;
 
 namespace chisloplet {
 
+class CapacityGuard;
 class ResultWindow;
 class LinkOpener;
 class PickList;
@@ -56,6 +57,7 @@ private:
     void fillFromToday(QDate today, const QLocale &locale);
     void setAccessibleNames();
 
+    template <typename Operation> void addPiece(const QString &pieceText, Operation operation);
     void carryOut(Requests requests);
     void generate();
     void openHomepage();
@@ -67,6 +69,7 @@ private:
     CompositionState m_state;
     LinkOpener &m_links;
     QTimer m_yearTimer; // Timer1
+    CapacityGuard *m_capacity = nullptr;
     std::unique_ptr<ResultWindow> m_result;
 
     QLabel *m_previewHeading = nullptr;      // Label10

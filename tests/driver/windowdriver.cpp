@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStyle>
@@ -13,6 +14,40 @@
 #include <QTimer>
 
 namespace chisloplet::driver {
+
+PaintWatch::PaintWatch(const QWidget *window, const char *windowName)
+    : m_window(window), m_windowName(QString::fromLatin1(windowName))
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+PaintWatch::~PaintWatch()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool PaintWatch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_queued && event->type() == QEvent::Paint && watched->isWidgetType() &&
+        isWatched(static_cast<QWidget *>(watched)->window())) {
+        m_queued = true;
+        QMetaObject::invokeMethod(
+            this, [this] { m_painted = true; }, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+bool PaintWatch::isWatched(const QWidget *window) const
+{
+    return window == m_window || (!m_windowName.isEmpty() && window->objectName() == m_windowName);
+}
+
+qint64 waitForPaint(const PaintWatch &watch, const QElapsedTimer &timer)
+{
+    while (!watch.painted())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return timer.nsecsElapsed();
+}
 
 QDate pinnedDate()
 {
@@ -181,6 +216,15 @@ bool WindowDriver::typeInto(const char *widgetName, const QString &text)
     if (!focusOn(widgetName))
         return false;
     typeText(QApplication::focusWidget(), text);
+    return true;
+}
+
+bool WindowDriver::paste(const char *widgetName, const QString &text)
+{
+    if (!focusOn(widgetName))
+        return false;
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "resultwindow.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QList>
 #include <QLocale>
 #include <QStringList>
@@ -21,6 +22,33 @@ class QPlainTextEdit;
 class QTimer;
 
 namespace chisloplet::driver {
+
+// Raised once a window has been painted completely: by a queued call, which runs after the
+// paint and the flush that the paint event belongs to. Watches one window, the window with an
+// object name, which need not exist yet ("Form2", or "qtooltip_label" for a tooltip), or both.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(const QWidget *window, const char *windowName = nullptr);
+    explicit PaintWatch(const char *windowName) : PaintWatch(nullptr, windowName) {}
+    ~PaintWatch() override;
+
+    bool painted() const { return m_painted; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool isWatched(const QWidget *window) const;
+
+    const QWidget *m_window = nullptr;
+    QString m_windowName;
+    bool m_queued = false;
+    bool m_painted = false;
+};
+
+// Runs the events until the watch has seen its paint; returns the timer's nanoseconds then.
+qint64 waitForPaint(const PaintWatch &watch, const QElapsedTimer &timer);
 
 // Records the targets instead of starting a browser or a mail program.
 class RecordingLinkOpener final : public LinkOpener
@@ -77,6 +105,8 @@ public:
     // One arrow key in the list's text field: each move of the selection is a pick.
     bool pressOnList(const char *listName, Qt::Key key);
     bool typeInto(const char *widgetName, const QString &text);
+    // Puts the text on the clipboard and presses Ctrl+V in the box.
+    bool paste(const char *widgetName, const QString &text);
     // Clicks the Generate button; the result window, not yet painted, or null.
     ResultWindow *generate();
 

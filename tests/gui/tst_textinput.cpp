@@ -1,17 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Chisloplet authors
 // SPDX-License-Identifier: MIT
 
-// Text that comes into the text boxes of both windows from the clipboard, the selection or a
-// drop: when there is nothing to take, nothing is pasted, the window stays and the text is kept.
+// Text that comes into the text boxes of both windows from the clipboard, the selection, a drop
+// or the keys: when there is nothing to take, nothing is pasted, the window stays and the text is
+// kept; a long text reaches the preview and the code whole; a text a box cannot hold is refused
+// whole, and the box says so.
+#include "boxcapacity.h"
 #include "windowdriver.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolTip>
 
 #include <functional>
 
@@ -20,7 +26,7 @@ using namespace chisloplet::driver;
 
 namespace {
 
-enum class Gesture { CtrlV, ShiftInsert, MiddleClick, Drop };
+enum class Gesture { CtrlV, ShiftInsert, MiddleClick, Drop, ContextMenu, Typing };
 
 // The widget that takes the keys, the clicks and the drops of one text box, and its text.
 struct TextInput
@@ -79,21 +85,51 @@ void emptyClipboardAndSelection(Emptiness emptiness)
     }
 }
 
-void dropEmptyData(QWidget *target)
+// Puts the text on the clipboard and, where there is one, the selection.
+void offer(const QString &text)
 {
-    const QMimeData empty;
-    const QPoint at = target->rect().center();
-    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent enter(at, actions, &empty, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(at, actions, &empty, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    // A drop also where the box declined the drag: the toolkit may still deliver one.
-    QDropEvent drop(at, actions, &empty, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(text);
+    QTRY_COMPARE(clipboard->text().size(), text.size());
+    if (clipboard->supportsSelection()) {
+        clipboard->setText(text, QClipboard::Selection);
+        QTRY_COMPARE(clipboard->text(QClipboard::Selection).size(), text.size());
+    }
 }
 
-void send(Gesture gesture, const TextInput &input)
+void drop(QWidget *target, const QMimeData &data)
+{
+    const QPoint at = target->rect().center();
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    // A drop also where the box declined the drag: the toolkit may still deliver one.
+    QDropEvent dropped(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropped);
+}
+
+// Paste from the box's context menu.
+void pasteFromMenu(QWidget *box)
+{
+    QContextMenuEvent request(QContextMenuEvent::Mouse, box->rect().center(),
+                              box->mapToGlobal(box->rect().center()));
+    QApplication::sendEvent(box, &request);
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    QAction *paste = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text().startsWith(QLatin1String("&Paste")))
+            paste = action;
+    QVERIFY(paste);
+    QVERIFY(paste->isEnabled());
+    menu->close();
+    paste->trigger();
+}
+
+// Brings text (for a drop and the keys) or whatever the clipboard holds (for the pastes) in.
+void send(Gesture gesture, const TextInput &input, const QString &text = {})
 {
     switch (gesture) {
     case Gesture::CtrlV:
@@ -105,10 +141,41 @@ void send(Gesture gesture, const TextInput &input)
     case Gesture::MiddleClick:
         QTest::mouseClick(input.mouse, Qt::MiddleButton, {}, input.mouse->rect().center());
         break;
-    case Gesture::Drop:
-        dropEmptyData(input.mouse);
+    case Gesture::Drop: {
+        QMimeData data;
+        if (!text.isNull())
+            data.setText(text);
+        drop(input.mouse, data);
         break;
     }
+    case Gesture::ContextMenu:
+        pasteFromMenu(input.mouse);
+        break;
+    case Gesture::Typing:
+        typeText(input.keys, text);
+        break;
+    }
+}
+
+QString words(qsizetype characters)
+{
+    const QString words = QStringLiteral(" Сегодня ранним утром");
+    QString text;
+    while (text.size() < characters)
+        text += words;
+    text.truncate(characters);
+    return text;
+}
+
+bool toldTheBoxIsFull()
+{
+    return QToolTip::isVisible() && QToolTip::text().contains(QString::number(BoxCapacity));
+}
+
+// The preview box with this text, by a paste.
+bool fillPreview(WindowDriver &driver, const QString &text)
+{
+    return driver.paste("Text1", text) && driver.window().composition().previewText() == text;
 }
 
 } // namespace
@@ -120,6 +187,13 @@ private Q_SLOTS:
     void nothingToPasteChangesNothing_data();
     void nothingToPasteChangesNothing();
     void codeBoxStillPastesText();
+    void longTextGoesInWhole_data();
+    void longTextGoesInWhole();
+    void textPastTheCapacityIsRefused_data();
+    void textPastTheCapacityIsRefused();
+    void pieceThePreviewCannotHoldIsRefused_data();
+    void pieceThePreviewCannotHoldIsRefused();
+    void cleanup() { QToolTip::hideText(); }
 };
 
 void TestTextInput::nothingToPasteChangesNothing_data()
@@ -199,6 +273,150 @@ void TestTextInput::codeBoxStillPastesText()
     QTest::keyClick(input.keys, Qt::Key_V, Qt::ControlModifier);
 
     QCOMPARE(input.text(), before + pasted);
+}
+
+void TestTextInput::longTextGoesInWhole_data()
+{
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<int>("characters");
+    // A line edit's own maximum is 32,767 characters; the preview needs room for a space.
+    for (const char *box : {"Text1", "Text4", "Text5"}) {
+        QTest::addRow("%s, 32,768 characters", box) << QByteArray(box) << 32768;
+        QTest::addRow("%s, all the preview has room for", box)
+            << QByteArray(box) << BoxCapacity - 1;
+    }
+}
+
+void TestTextInput::longTextGoesInWhole()
+{
+    QFETCH(QByteArray, box);
+    QFETCH(int, characters);
+    WindowDriver driver;
+    QVERIFY(driver.pressOnList("Combo1", Qt::Key_Down));
+    auto *edit = driver.find<QLineEdit>(box.constData());
+    const QString text = words(characters);
+    edit->clear();
+    QVERIFY(driver.paste(box.constData(), text));
+    QCOMPARE(edit->text().size(), text.size());
+    QCOMPARE(edit->text(), text);
+    QVERIFY(!toldTheBoxIsFull());
+
+    const CompositionState &composition = driver.window().composition();
+    if (box == "Text1") {
+        QCOMPARE(composition.previewText(), text);
+        return;
+    }
+    QVERIFY(driver.click(box == "Text4" ? "Command2" : "Command3"));
+    QCOMPARE(composition.previewText(), u' ' + text);
+    if (box == "Text4")
+        QVERIFY(composition.outputStatement().contains(u'"' + text + u'"'));
+    QVERIFY(!toldTheBoxIsFull());
+}
+
+void TestTextInput::textPastTheCapacityIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<Gesture>("gesture");
+    QTest::addColumn<int>("characters"); // past what the box holds already; 0: one too many
+    const std::pair<const char *, Gesture> gestures[] = {{"Ctrl+V", Gesture::CtrlV},
+                                                         {"Shift+Insert", Gesture::ShiftInsert},
+                                                         {"middle click", Gesture::MiddleClick},
+                                                         {"drop", Gesture::Drop},
+                                                         {"context menu", Gesture::ContextMenu},
+                                                         {"typing", Gesture::Typing}};
+    for (const char *box : {"Text1", "Text4", "Text5", "Combo3"}) {
+        for (const auto &[gestureName, gesture] : gestures)
+            QTest::addRow("%s, %s, one character too many", box, gestureName)
+                << QByteArray(box) << gesture << 0;
+        QTest::addRow("%s, Ctrl+V, 1 MB", box) << QByteArray(box) << Gesture::CtrlV << (1 << 20);
+        QTest::addRow("%s, drop, 10 MB", box) << QByteArray(box) << Gesture::Drop << (10 << 20);
+    }
+}
+
+void TestTextInput::textPastTheCapacityIsRefused()
+{
+    QFETCH(QByteArray, box);
+    QFETCH(Gesture, gesture);
+    QFETCH(int, characters);
+    if (gesture == Gesture::MiddleClick && !QGuiApplication::clipboard()->supportsSelection())
+        QSKIP("no selection on this platform");
+    WindowDriver driver;
+    QVERIFY(driver.pressOnList("Combo1", Qt::Key_Down));
+    const TextInput input = mainWindowInput(driver, box.constData());
+    QVERIFY(input.keys);
+    const QString start = input.text().isEmpty() ? QStringLiteral("Сегодня") : input.text();
+    if (gesture == Gesture::Typing) {
+        // Typing is refused in a full box.
+        auto *edit = static_cast<QLineEdit *>(input.keys);
+        edit->setText(words(BoxCapacity));
+    } else {
+        static_cast<QLineEdit *>(input.keys)->setText(start);
+    }
+    const QString before = input.text();
+    const QString previewBefore = driver.window().composition().previewText();
+    const QString incoming = gesture == Gesture::Typing
+                                 ? QStringLiteral("ж")
+                                 : words(characters ? characters : BoxCapacity - before.size() + 1);
+    if (gesture != Gesture::Drop && gesture != Gesture::Typing)
+        offer(incoming);
+    input.keys->setFocus(Qt::OtherFocusReason);
+    send(gesture, input, incoming);
+    if (QTest::currentTestFailed())
+        return;
+
+    QCOMPARE(input.text().size(), before.size());
+    QCOMPARE(input.text(), before);
+    QVERIFY(input.text().size() <= BoxCapacity);
+    QTRY_VERIFY(toldTheBoxIsFull());
+    if (box != "Text1")
+        QCOMPARE(driver.window().composition().previewText(), previewBefore);
+}
+
+void TestTextInput::pieceThePreviewCannotHoldIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("step");
+    QTest::addColumn<QString>("pieceText"); // what the piece adds to the preview; null: the entry
+    QTest::addColumn<bool>("fits");
+    const std::tuple<const char *, const char *, QString> pieces[] = {
+        {"weekday pick", "key Combo3 down", QString()},
+        {"own-text insert", "click Command2", QStringLiteral("Поле ввода своего текста")},
+        {"date insert", "click Command3", QStringLiteral("20.11.2005")}};
+    for (const auto &[name, step, pieceText] : pieces) {
+        QTest::addRow("%s, one character too many", name) << QByteArray(step) << pieceText << false;
+        QTest::addRow("%s, exactly what fits", name) << QByteArray(step) << pieceText << true;
+    }
+}
+
+void TestTextInput::pieceThePreviewCannotHoldIsRefused()
+{
+    QFETCH(QByteArray, step);
+    QFETCH(QString, pieceText);
+    QFETCH(bool, fits);
+    WindowDriver driver;
+    QVERIFY(driver.pressOnList("Combo1", Qt::Key_Down));
+    if (pieceText.isNull())
+        pieceText = driver.entries("Combo3").first();
+    const qsizetype room = 1 + pieceText.size(); // a space, then the piece's text
+    QVERIFY(fillPreview(driver, words(BoxCapacity - room + (fits ? 0 : 1))));
+    const CompositionState &composition = driver.window().composition();
+    const QString preview = composition.previewText();
+    const QString statement = composition.outputStatement();
+
+    QVERIFY(driver.perform(QString::fromLatin1(step)));
+    if (fits) {
+        QCOMPARE(composition.previewText().size(), BoxCapacity);
+        QCOMPARE(composition.previewText(), preview + u' ' + pieceText);
+        QVERIFY(driver.isShown("Command1"));
+        QVERIFY(!toldTheBoxIsFull());
+    } else {
+        // Nothing of the piece arrives, and the preview box says why.
+        QCOMPARE(composition.previewText(), preview);
+        QCOMPARE(composition.outputStatement(), statement);
+        QVERIFY(driver.isShown("Frame4"));
+        QVERIFY(!driver.isShown("Command1"));
+        QTRY_VERIFY(toldTheBoxIsFull());
+    }
+    QCOMPARE(driver.find<QLineEdit>("Text1")->text(), composition.previewText());
 }
 
 QTEST_MAIN(TestTextInput)

@@ -1,0 +1,197 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT
+
+// Huge texts: each user action, from its event to the window painted, with the preview box or
+// the own-text box holding a pasted text of a given size, against the toolkit's floor for the
+// same text: a bare line edit of the preview box's size and font that takes the text and paints.
+// Everything runs through the windows' own widgets; sizes and runs in bench/README.md.
+#include "windowdriver.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace chisloplet;
+using namespace chisloplet::driver;
+
+namespace {
+
+void require(bool done)
+{
+    if (!done)
+        std::exit(1);
+}
+
+// Words as the preview holds them: Cyrillic letters, spaces and digits.
+QString hugeText(qsizetype characters)
+{
+    const QString words = QStringLiteral(" воскресенье двадцатое ноября 2005 года");
+    QString text;
+    text.reserve(characters + words.size());
+    while (text.size() < characters)
+        text += words;
+    text.truncate(characters);
+    return text;
+}
+
+double msUntilPainted(PaintWatch &&watch, const std::function<void()> &action)
+{
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    return double(waitForPaint(watch, timer)) / 1e6;
+}
+
+// Ends when the window shows the pasted text or, for a text the box refuses, its message.
+double msUntilPasted(WindowDriver &driver, const char *box, const QString &text)
+{
+    // The user selects what the box holds and pastes over it.
+    driver.find<QLineEdit>(box)->selectAll();
+    return msUntilPainted(PaintWatch(&driver.window(), "qtooltip_label"),
+                          [&] { require(driver.paste(box, text)); });
+}
+
+// Milliseconds per action, in the order first measured.
+using Timings = std::vector<std::pair<std::string, double>>;
+
+void pickNeighbour(WindowDriver &driver, const char *name)
+{
+    PickList *list = driver.list(name);
+    const bool atEnd = list->currentIndex() == list->count() - 1;
+    require(driver.pressOnList(name, atEnd ? Qt::Key_Up : Qt::Key_Down));
+}
+
+// The pieces after the paste: a pick, Add, each insert button, Generate.
+void timeThePieces(WindowDriver &driver, Timings &timings)
+{
+    const QWidget *main = &driver.window();
+    auto time = [&](const char *action, const std::function<void()> &step) {
+        timings.emplace_back(action, msUntilPainted(PaintWatch(main), step));
+    };
+    time("pick (key in Combo3)", [&] { pickNeighbour(driver, "Combo3"); });
+    time("Add", [&] { require(driver.click("Command1")); });
+    time("Insert own text", [&] { require(driver.click("Command2")); });
+    require(driver.click("Command1"));
+    time("Insert date", [&] { require(driver.click("Command3")); });
+    require(driver.click("Command1"));
+    time("pick (key in Combo5)", [&] { pickNeighbour(driver, "Combo5"); });
+    timings.emplace_back("Generate", msUntilPainted(PaintWatch("Form2"), [&] {
+                             require(driver.generate() != nullptr);
+                         }));
+    driver.window().resultWindow()->close();
+}
+
+Timings previewHolds(const QString &text)
+{
+    WindowDriver driver;
+    pickNeighbour(driver, "Combo1");
+    Timings timings;
+    timings.emplace_back("paste into the preview box", msUntilPasted(driver, "Text1", text));
+    timeThePieces(driver, timings);
+    return timings;
+}
+
+Timings ownTextHolds(const QString &text)
+{
+    WindowDriver driver;
+    pickNeighbour(driver, "Combo1");
+    Timings timings;
+    timings.emplace_back("paste into the own-text box", msUntilPasted(driver, "Text4", text));
+    timeThePieces(driver, timings);
+    return timings;
+}
+
+// The toolkit's floor: a bare line edit like the preview box takes the text and paints.
+Timings bareLineEdit(const QString &text, const QFont &font)
+{
+    QLineEdit box;
+    box.setMaxLength(std::numeric_limits<int>::max());
+    box.setFont(font);
+    box.resize(717, 25);
+    box.show();
+    require(QTest::qWaitForWindowExposed(&box));
+    return {{"bare line edit takes the text",
+             msUntilPainted(PaintWatch(&box), [&] { box.setText(text); })}};
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct Column
+{
+    qsizetype characters;
+    int runs;
+};
+
+void report(const char *title, const std::vector<Column> &columns,
+            const std::function<Timings(const QString &)> &measure)
+{
+    std::vector<std::string> actions;
+    std::vector<std::map<std::string, double>> medians;
+    for (const Column &column : columns) {
+        const QString text = hugeText(column.characters);
+        std::map<std::string, std::vector<double>> samples;
+        for (int run = 0; run < column.runs; ++run) {
+            for (const auto &[action, ms] : measure(text)) {
+                if (std::find(actions.begin(), actions.end(), action) == actions.end())
+                    actions.push_back(action);
+                samples[action].push_back(ms);
+            }
+        }
+        std::map<std::string, double> row;
+        for (const auto &[action, values] : samples)
+            row[action] = median(values);
+        medians.push_back(row);
+    }
+    std::printf("\n%s\n\n| Action (ms, median) |", title);
+    for (const Column &column : columns)
+        std::printf(" %lld characters (%d runs) |", static_cast<long long>(column.characters),
+                    column.runs);
+    std::printf("\n|---|");
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        std::printf("---:|");
+    std::printf("\n");
+    for (const std::string &action : actions) {
+        std::printf("| %s |", action.c_str());
+        for (const auto &row : medians)
+            std::printf(" %.1f |", row.at(action));
+        std::printf("\n");
+    }
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    std::vector<Column> columns;
+    for (int i = 1; i + 1 < argc; i += 2)
+        columns.push_back({std::atoll(argv[i]), std::atoi(argv[i + 1])});
+    if (columns.empty())
+        columns = {{10'000, 5}, {64'000, 5}, {1'048'576, 3}, {10'485'760, 3}};
+
+    QFont previewFont;
+    {
+        WindowDriver driver;
+        previewFont = driver.find<QLineEdit>("Text1")->font();
+    }
+    report("Preview box holds the text", columns, previewHolds);
+    report("Own-text box holds the text", columns, ownTextHolds);
+    report("Floor", columns, [&](const QString &text) { return bareLineEdit(text, previewFont); });
+    return 0;
+}
