@@ -248,8 +248,7 @@ void MainWindow::createHelpOverlay()
         sizeToText(label);
     }
     // While the overlay is up the keyboard stays on it: the help text, then the two links.
-    for (QWidget *focusable : {static_cast<QWidget *>(m_helpText),
-                               static_cast<QWidget *>(m_homepage), static_cast<QWidget *>(m_email)})
+    for (QLabel *focusable : {m_helpText, m_homepage, m_email})
         focusable->setFocusPolicy(Qt::TabFocus);
     QWidget::setTabOrder(m_helpText, m_homepage);
     QWidget::setTabOrder(m_homepage, m_email);
@@ -423,11 +422,12 @@ void MainWindow::openEmail()
 
 void MainWindow::showHelp()
 {
-    if (!m_help->isHidden())
-        return;
-    m_focusBeforeHelp = focusWidget();
-    m_help->show();
-    m_covered->hide();
+    if (m_help->isHidden()) {
+        m_focusBeforeHelp = focusWidget();
+        m_help->show();
+        m_covered->hide();
+    }
+    // Also when the Help button, which stays above the overlay, is pressed again.
     m_helpText->setFocus(Qt::OtherFocusReason);
 }
 

@@ -114,20 +114,26 @@ void TestKeyboard::overlayKeepsTheKeys()
     const QString target = driver.list("Combo1")->currentText();
     const QString statement = state.outputStatement();
     QVERIFY(driver.click("Command5"));
+    QVERIFY(hasFocus(driver, "Label17"));
+    // The Help button stays above the overlay; pressed again, it leaves the keys on the overlay.
+    QVERIFY(driver.click("Command5"));
+    QVERIFY(hasFocus(driver, "Label17"));
 
-    // What the issue typed into the hidden widgets: Tab, "abc", Tab, Down; and a round of Tab.
+    // What the user typed into the hidden widgets: Tab, "abc", Tab, Down; and a round of Tab.
     press(Qt::Key_Tab);
     QTest::keyClicks(focused(), QStringLiteral("abc"));
     press(Qt::Key_Tab);
     press(Qt::Key_Down);
+    // Tab goes round the help text and the two links, and Shift+Tab back, never below.
     QSet<QWidget *> reached;
     for (int i = 0; i < 8; ++i) {
         QVERIFY2(driver.find("Frame9")->isAncestorOf(focused()),
                  qPrintable(focused()->objectName()));
         reached.insert(focused());
-        press(i % 2 ? Qt::Key_Tab : Qt::Key_Backtab);
-        press(Qt::Key_Tab);
+        press(i < 4 ? Qt::Key_Tab : Qt::Key_Backtab);
     }
+    QCOMPARE(reached, (QSet<QWidget *>{driver.find("Label17"), driver.find("Label20"),
+                                       driver.find("Label18")}));
     QVERIFY(driver.isShown("Frame9"));
     QCOMPARE(state.previewText(), preview);
     QCOMPARE(state.outputStatement(), statement);
