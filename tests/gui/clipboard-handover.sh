@@ -18,13 +18,13 @@ cleanup() {
     rm -rf "$scratch"
 }
 trap cleanup EXIT
-# With the user's own settings (it does not start in an empty home); where one runs already,
-# the second one leaves and the first serves.
-parcellite -n >/dev/null 2>&1 &
+# In a home of its own: no history of the user's, and no other instance to hand over to (it
+# finds one through its files in the home, even one on another display).
+HOME=$scratch parcellite -n >"$scratch/manager.log" 2>&1 &
 manager=$!
 sleep 1.5
 "$helper" "$scratch/copied.txt"
-# The manager takes the clipboard over as the program's ownership ends; give it a moment.
+# The manager takes the clipboard over once the program's ownership ends; give it a moment.
 for _ in 1 2 3 4 5 6 7 8 9 10; do
     xclip -o -selection clipboard -t UTF8_STRING >"$scratch/after.txt" 2>/dev/null && break
     sleep 0.3

@@ -18,6 +18,12 @@
 using namespace chisloplet;
 using namespace chisloplet::driver;
 
+// A user closes the window a moment after copying. parcellite, Debian's small clipboard manager,
+// keeps what it has seen on the clipboard and looks about twice a second (measured: a close
+// 300 ms after the copy lost the code, 700 ms kept it); it does not take the hand-over that Qt
+// offers at exit.
+constexpr int CloseAfterMs = 1500;
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -44,6 +50,6 @@ int main(int argc, char *argv[])
     if (copied.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(copied.toUtf8()) < 0)
         return 1;
     file.close();
-    QTimer::singleShot(0, result, &QWidget::close);
+    QTimer::singleShot(CloseAfterMs, result, &QWidget::close);
     return QApplication::exec();
 }
