@@ -156,7 +156,7 @@ void report(const char *title, const std::vector<Column> &columns,
             row[action] = median(values);
         medians.push_back(row);
     }
-    std::printf("\n%s\n\n| Action (ms, median) |", title);
+    std::printf("\n### %s\n\n| Action (ms, median) |", title);
     for (const Column &column : columns)
         std::printf(" %lld characters (%d runs) |", static_cast<long long>(column.characters),
                     column.runs);

@@ -34,3 +34,9 @@ echo
 echo "## Generate, offscreen platform"
 echo
 QT_QPA_PLATFORM=offscreen "$bin/bench_generate" 2>/dev/null
+echo
+echo "## Huge texts, offscreen platform"
+QT_QPA_PLATFORM=offscreen "$bin/bench_hugetext" 2>/dev/null
+echo
+echo "## Huge texts, X11 (Xvfb, no window manager)"
+xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "$bin/bench_hugetext" 2>/dev/null

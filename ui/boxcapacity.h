@@ -11,8 +11,8 @@ class QWidget;
 namespace chisloplet {
 
 // The most characters a text box of the main window holds. A line edit lays out and draws its
-// whole text on every change; past this size an action takes more than a tenth of a second
-// (bench/README.md).
+// whole text on every change; this size keeps every action of the window well within a tenth
+// of a second (bench/README.md).
 inline constexpr int BoxCapacity = 65536;
 
 // Keeps the line edits it is given within BoxCapacity. Typing, a paste, a drop or an input
