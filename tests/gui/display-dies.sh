@@ -2,8 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Chisloplet authors
 # SPDX-License-Identifier: MIT
 # When the X server goes away under the running program, the program ends with status 1: no
-# signal, no core dump, and (in the sanitizer build) no report.
+# signal, no core dump, and (in the sanitizer build) no report. Skipped (77) without Xvfb and
+# xwininfo (scripts/deps.sh test).
 program=$1
+if ! command -v Xvfb >/dev/null || ! command -v xwininfo >/dev/null; then
+    echo "needs Xvfb and xwininfo"
+    exit 77
+fi
 scratch=$(mktemp -d)
 trap 'kill "$server" 2>/dev/null; rm -rf "$scratch"' EXIT
 
