@@ -9,6 +9,7 @@
 #if defined(CHISLOPLET_X11)
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #endif

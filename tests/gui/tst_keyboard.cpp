@@ -90,7 +90,9 @@ void TestKeyboard::escapeClosesResultHelp()
     QVERIFY(result);
     result->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(result));
-    result->findChild<QAction *>(QStringLiteral("meny"))->trigger();
+    // Alt alone takes the keyboard to the menu bar, Return chooses its one item.
+    press(Qt::Key_Alt);
+    press(Qt::Key_Return);
     QVERIFY(driver.isShown("Frame1"));
     QVERIFY(hasFocus(driver, "Label1"));
     // Tab stays on the help text; no key reaches the code box under it.
