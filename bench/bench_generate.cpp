@@ -6,6 +6,7 @@
 // and painted. Both are measured side by side in one run, for the worked example and for a
 // composition of 10,000 pieces; every piece is composed through the window's own widgets.
 #include "assembly.h"
+#include "benchrequire.h"
 #include "windowdriver.h"
 
 #include <QApplication>
@@ -22,23 +23,9 @@
 
 using namespace chisloplet;
 using namespace chisloplet::driver;
+using chisloplet::bench::require;
 
 namespace {
-
-// The driver has warned already; a benchmark of a composition that did not happen is void.
-void require(bool done)
-{
-    if (!done)
-        std::exit(1);
-}
-
-// One key press in a list's field moves its pick by one entry: exactly one piece.
-void pickNeighbour(WindowDriver &driver, const char *name)
-{
-    PickList *list = driver.list(name);
-    const bool atEnd = list->currentIndex() == list->count() - 1;
-    require(driver.pressOnList(name, atEnd ? Qt::Key_Up : Qt::Key_Down));
-}
 
 // The user empties the preview box now and then: it only grows otherwise, and a line edit lays
 // out its whole text on every change, which would make composing quadratic. The preview does
@@ -63,7 +50,7 @@ void composeManyPieces(WindowDriver &driver, int pieces)
             require(driver.click("Command1"));
         const int kind = i % 6;
         if (kind < 4)
-            pickNeighbour(driver, lists[kind]);
+            require(driver.pickNeighbour(lists[kind]));
         else
             require(driver.click(kind == 4 ? "Command2" : "Command3"));
     }

@@ -5,6 +5,7 @@
 // the own-text box holding a pasted text of a given size, against the toolkit's floor for the
 // same text: a bare line edit of the preview box's size and font that takes the text and paints.
 // Everything runs through the windows' own widgets; sizes and runs in bench/README.md.
+#include "benchrequire.h"
 #include "windowdriver.h"
 
 #include <QApplication>
@@ -22,14 +23,9 @@
 
 using namespace chisloplet;
 using namespace chisloplet::driver;
+using chisloplet::bench::require;
 
 namespace {
-
-void require(bool done)
-{
-    if (!done)
-        std::exit(1);
-}
 
 // Words as the preview holds them: Cyrillic letters, spaces and digits.
 QString hugeText(qsizetype characters)
@@ -63,13 +59,6 @@ double msUntilPasted(WindowDriver &driver, const char *box, const QString &text)
 // Milliseconds per action, in the order first measured.
 using Timings = std::vector<std::pair<std::string, double>>;
 
-void pickNeighbour(WindowDriver &driver, const char *name)
-{
-    PickList *list = driver.list(name);
-    const bool atEnd = list->currentIndex() == list->count() - 1;
-    require(driver.pressOnList(name, atEnd ? Qt::Key_Up : Qt::Key_Down));
-}
-
 // The pieces after the paste: a pick, Add, each insert button, Generate.
 void timeThePieces(WindowDriver &driver, Timings &timings)
 {
@@ -77,37 +66,38 @@ void timeThePieces(WindowDriver &driver, Timings &timings)
     auto time = [&](const char *action, const std::function<void()> &step) {
         timings.emplace_back(action, msUntilPainted(PaintWatch(main), step));
     };
-    time("pick (key in Combo3)", [&] { pickNeighbour(driver, "Combo3"); });
+    time("pick (key in Combo3)", [&] { require(driver.pickNeighbour("Combo3")); });
     time("Add", [&] { require(driver.click("Command1")); });
     time("Insert own text", [&] { require(driver.click("Command2")); });
     require(driver.click("Command1"));
     time("Insert date", [&] { require(driver.click("Command3")); });
     require(driver.click("Command1"));
-    time("pick (key in Combo5)", [&] { pickNeighbour(driver, "Combo5"); });
+    time("pick (key in Combo5)", [&] { require(driver.pickNeighbour("Combo5")); });
     timings.emplace_back("Generate", msUntilPainted(PaintWatch("Form2"), [&] {
                              require(driver.generate() != nullptr);
                          }));
     driver.window().resultWindow()->close();
 }
 
-Timings previewHolds(const QString &text)
+// The text pasted into one box, then the pieces.
+Timings boxHolds(const char *box, const char *action, const QString &text)
 {
     WindowDriver driver;
-    pickNeighbour(driver, "Combo1");
+    require(driver.pickNeighbour("Combo1"));
     Timings timings;
-    timings.emplace_back("paste into the preview box", msUntilPasted(driver, "Text1", text));
+    timings.emplace_back(action, msUntilPasted(driver, box, text));
     timeThePieces(driver, timings);
     return timings;
 }
 
+Timings previewHolds(const QString &text)
+{
+    return boxHolds("Text1", "paste into the preview box", text);
+}
+
 Timings ownTextHolds(const QString &text)
 {
-    WindowDriver driver;
-    pickNeighbour(driver, "Combo1");
-    Timings timings;
-    timings.emplace_back("paste into the own-text box", msUntilPasted(driver, "Text4", text));
-    timeThePieces(driver, timings);
-    return timings;
+    return boxHolds("Text4", "paste into the own-text box", text);
 }
 
 // The toolkit's floor: a bare line edit like the preview box takes the text and paints.

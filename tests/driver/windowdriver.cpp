@@ -211,6 +211,15 @@ bool WindowDriver::pressOnList(const char *listName, Qt::Key key)
     return true;
 }
 
+bool WindowDriver::pickNeighbour(const char *listName)
+{
+    const PickList *picks = list(listName);
+    if (!picks)
+        return pressOnList(listName, Qt::Key_Down);
+    const bool atEnd = picks->currentIndex() == picks->count() - 1;
+    return pressOnList(listName, atEnd ? Qt::Key_Up : Qt::Key_Down);
+}
+
 bool WindowDriver::typeInto(const char *widgetName, const QString &text)
 {
     if (!focusOn(widgetName))

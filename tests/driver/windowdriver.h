@@ -104,6 +104,8 @@ public:
     bool pickInView(const char *listName, int index);
     // One arrow key in the list's text field: each move of the selection is a pick.
     bool pressOnList(const char *listName, Qt::Key key);
+    // Down to the next entry, or up from the last one: one key, so exactly one pick.
+    bool pickNeighbour(const char *listName);
     bool typeInto(const char *widgetName, const QString &text);
     // Puts the text on the clipboard and presses Ctrl+V in the box.
     bool paste(const char *widgetName, const QString &text);
