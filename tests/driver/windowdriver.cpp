@@ -59,6 +59,15 @@ QLocale pinnedLocale()
     return QLocale(QLocale::Russian, QLocale::Russia);
 }
 
+bool activate(QWidget *window)
+{
+    window->activateWindow();
+    if (QTest::qWaitForWindowActive(window))
+        return true;
+    qWarning("%s did not become active", qPrintable(window->objectName()));
+    return false;
+}
+
 void typeText(QWidget *widget, const QString &text)
 {
     // keyClicks takes Latin-1 only; the window's texts are Russian.
@@ -89,10 +98,7 @@ WindowDriver::WindowDriver()
     : m_window(std::make_unique<MainWindow>(pinnedDate(), pinnedLocale(), m_links))
 {
     m_window->show();
-    // Without a window manager (Xvfb) nothing else activates a new window.
-    m_window->activateWindow();
-    if (!QTest::qWaitForWindowActive(m_window.get()))
-        qWarning("the main window did not become active");
+    activate(m_window.get());
 }
 
 WindowDriver::~WindowDriver() = default;

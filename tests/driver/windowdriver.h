@@ -62,6 +62,10 @@ public:
 QDate pinnedDate();
 QLocale pinnedLocale();
 
+// Makes a shown window the active one and waits for it; without a window manager (Xvfb)
+// nothing else activates a new window, as a desktop does. False, after a warning, if it did not.
+bool activate(QWidget *window);
+
 // Types text key by key into the widget: ASCII characters as their keys, any other letter as
 // a key press that carries it as text, the way a keyboard layout delivers it.
 void typeText(QWidget *widget, const QString &text);

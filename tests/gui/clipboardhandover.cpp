@@ -40,9 +40,7 @@ int main(int argc, char *argv[])
         driver.performAll(steps({"pick Combo1 0", "click Command3"})) ? driver.generate() : nullptr;
     if (!result)
         return 1;
-    result->activateWindow();
-    if (!QTest::qWaitForWindowActive(result))
-        qWarning("the result window did not become active");
+    activate(result);
     QTest::keyClick(driver.codeBox(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(driver.codeBox(), Qt::Key_C, Qt::ControlModifier);
     const QString copied = QGuiApplication::clipboard()->text();

@@ -55,10 +55,7 @@ struct BothWindows
         result = driver.generate();
         if (!result)
             return;
-        // Without a window manager nothing activates the new window; a desktop does.
-        result->activateWindow();
-        if (!QTest::qWaitForWindowActive(result))
-            qWarning("the result window did not become active");
+        activate(result);
     }
     WindowDriver driver;
     ResultWindow *result = nullptr;

@@ -263,8 +263,7 @@ void TestContrast::focusStandsOut()
     QVERIFY(driver.click("Label17"));
     ResultWindow *result = driver.generate();
     QVERIFY(result);
-    result->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(result));
+    QVERIFY(activate(result));
     result->findChild<QAction *>(QStringLiteral("meny"))->trigger();
     check(result, "Label1", driver.codeBox());
     check(result, "Text1", driver.find("Label1"));

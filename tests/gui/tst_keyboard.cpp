@@ -88,8 +88,7 @@ void TestKeyboard::escapeClosesResultHelp()
     QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3"})));
     ResultWindow *result = driver.generate();
     QVERIFY(result);
-    result->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(result));
+    QVERIFY(activate(result));
     // Alt alone takes the keyboard to the menu bar, Return chooses its one item.
     press(Qt::Key_Alt);
     press(Qt::Key_Return);
@@ -281,9 +280,7 @@ void TestKeyboard::composeGenerateAndCopy()
     press(Qt::Key_Return);
     ResultWindow *result = driver.window().resultWindow();
     QVERIFY(result);
-    // Without a window manager nothing activates the new window; a desktop does.
-    result->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(result));
+    QVERIFY(activate(result));
     QCOMPARE(focused(), driver.codeBox());
     QGuiApplication::clipboard()->clear();
     press(Qt::Key_A, Qt::ControlModifier);

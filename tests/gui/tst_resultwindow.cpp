@@ -4,6 +4,7 @@
 // The result window on its own: layout, code box, help overlay, closing.
 #include "look.h"
 #include "resultwindow.h"
+#include "windowdriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QTest>
 
 using namespace chisloplet;
+using chisloplet::driver::activate;
 
 namespace {
 
@@ -28,9 +30,7 @@ struct ShownResult
     {
         window.setCode(SampleText);
         window.show();
-        window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window))
-            qWarning("the result window did not become active");
+        activate(&window);
     }
     template <typename Widget = QWidget> Widget *find(const char *name)
     {
