@@ -5,6 +5,7 @@
 // statement; the output statement of the function text must keep both, whatever the pieces.
 #include "assembly.h"
 #include "catalogue.h"
+#include "compositionrules.h"
 
 #include <QTest>
 
@@ -74,7 +75,6 @@ struct Reading
     QString code;
     qsizetype literalCount = 0;
     qsizetype joiners = 0;
-    bool literalsClosed = true;
 };
 
 Reading read(QStringView code)
@@ -97,7 +97,6 @@ Reading read(QStringView code)
             reading.code += c;
         }
     }
-    reading.literalsClosed = !inLiteral;
     return reading;
 }
 
@@ -160,55 +159,36 @@ void TestLineLimits::limitsHold()
     QFETCH(int, continuations);
 
     const CompositionState state = compose(target, pieces);
-    const QStringList lines = assembleFunction(state).split(QStringLiteral("\r\n"));
-    for (const QString &line : lines)
+    const QString text = assembleFunction(state);
+    const QList<QStringView> lines = QStringView(text).split(u"\r\n");
+    for (QStringView line : lines)
         QVERIFY2(line.size() <= LanguageLineLimit, qPrintable(QString::number(line.size())));
     QCOMPARE(lines.at(lines.size() - 3), OutputCommentLine);
     QVERIFY(lines.at(1).startsWith(u"Dim Generator"));
 
     const qsizetype first = 2 + state.statementLines().size() + state.arrayLines().size();
-    const QStringList output = lines.mid(first, lines.size() - 3 - first);
+    const QList<QStringView> output = lines.mid(first, lines.size() - 3 - first);
     if (outputLines > 0)
         QCOMPARE(output.size(), outputLines);
     if (outputLines == 1)
-        QCOMPARE(output.first(), state.outputStatement());
-
-    QStringList statements;
-    QString statement;
-    int lineContinuations = 0;
-    for (const QString &line : output) {
-        QVERIFY2(read(line).literalsClosed, qPrintable(line.left(80)));
-        if (line.endsWith(u" _")) {
-            statement += line.chopped(2);
-            QVERIFY(++lineContinuations <= LanguageContinuationLimit);
-            continue;
-        }
-        statements.append(statement + line);
-        statement.clear();
-        if (!gathered && continuations >= 0)
-            QCOMPARE(lineContinuations, continuations);
-        lineContinuations = 0;
-    }
-    QVERIFY(statement.isEmpty());
+        QCOMPARE(output.first(), QStringView(state.outputStatement()));
+    for (QStringView line : output)
+        QVERIFY2(compositionrules::stringLiteralsClosed(line),
+                 qPrintable(line.left(80).toString()));
 
     const QString &targetText = state.outputTarget();
-    QString code;
-    if (gathered) {
-        QVERIFY(statements.size() >= 3);
-        QCOMPARE(statements.last(), targetText + u"Generator");
-        const QString first = QStringLiteral("Generator =");
-        const QString more = QStringLiteral("Generator = Generator +");
-        QVERIFY(statements.first().startsWith(first));
-        code = statements.first().mid(first.size());
-        for (qsizetype i = 1; i + 1 < statements.size(); ++i) {
-            QVERIFY(statements[i].startsWith(more));
-            code += u'+' + statements[i].mid(more.size());
-        }
-    } else {
-        QCOMPARE(statements.size(), 1);
-        QVERIFY(statements.first().startsWith(targetText));
-        code = statements.first().mid(targetText.size());
+    compositionrules::OutputReading reading;
+    const QString unread = compositionrules::readOutputLines(output, targetText, reading);
+    QVERIFY2(unread.isEmpty(), qPrintable(unread));
+    QCOMPARE(reading.gathered, gathered);
+    if (gathered)
+        QVERIFY(reading.statements.size() >= 3);
+    for (int lineContinuations : std::as_const(reading.continuations)) {
+        QVERIFY(lineContinuations <= LanguageContinuationLimit);
+        if (!gathered && continuations >= 0)
+            QCOMPARE(lineContinuations, continuations);
     }
+    const QString &code = reading.code;
 
     const Reading expected = read(QStringView(state.outputStatement()).mid(targetText.size()));
     const Reading actual = read(code);

@@ -121,10 +121,6 @@ qsizetype surrogatePairs(QStringView text)
 QString checkOutputLines(const CompositionState &state, std::span<const QStringView> lines,
                          LineLimits limits)
 {
-    QStringList statements;
-    QString statement;
-    int continuations = 0;
-    bool continued = false;
     for (QStringView line : lines) {
         if (!stringLiteralsClosed(line))
             return describe("a line of the output statement leaves a string literal open",
@@ -132,47 +128,23 @@ QString checkOutputLines(const CompositionState &state, std::span<const QStringV
         if (limits == LineLimits::Kept && line.size() > LanguageLineLimit)
             return describe("a line is longer than the language takes",
                             QString::number(line.size()));
-        continued = line.endsWith(LineContinuation);
-        if (continued) {
-            statement += line.chopped(LineContinuation.size());
-            if (limits == LineLimits::Kept && ++continuations > LanguageContinuationLimit)
-                return describe("a statement has more continuations than the language takes");
-            continue;
-        }
-        statements.append(statement + line);
-        statement.clear();
-        continuations = 0;
     }
-    if (continued)
-        return describe("the output statement continues into the comment line");
-
     const QString &output = state.outputStatement();
     const qsizetype targetLength = state.outputTarget().size();
-    const QStringView target = QStringView(output).first(targetLength);
-    QString code;
-    if (statements.size() == 1) {
-        if (!statements.first().startsWith(target))
-            return describe("the output statement does not start with its target",
-                            statements.first());
-        code = statements.first().sliced(targetLength);
-    } else {
-        if (statements.last() != target + GatheredText)
-            return describe("the last output statement does not give the target Generator",
-                            statements.last());
-        for (qsizetype i = 0; i + 1 < statements.size(); ++i) {
-            const QStringView head = i == 0 ? GatherFirst : GatherMore;
-            if (!statements[i].startsWith(head))
-                return describe("a statement does not gather the pieces in Generator",
-                                statements[i]);
-            if (i > 0)
-                code += Joiner;
-            code += QStringView(statements[i]).sliced(head.size());
-        }
-    }
+    OutputReading reading;
+    if (const QString failure =
+            readOutputLines(lines, QStringView(output).first(targetLength), reading);
+        !failure.isEmpty())
+        return failure;
+    if (limits == LineLimits::Kept &&
+        std::any_of(reading.continuations.cbegin(), reading.continuations.cend(),
+                    [](int count) { return count > LanguageContinuationLimit; }))
+        return describe("a statement has more continuations than the language takes");
+
     const QStringView pieces = QStringView(output).sliced(targetLength);
-    if (readExpression(code) != readExpression(pieces))
-        return describe("the output lines do not give the pieces whole and in order", code);
-    if (surrogatePairs(code) != surrogatePairs(pieces))
+    if (readExpression(reading.code) != readExpression(pieces))
+        return describe("the output lines do not give the pieces whole and in order", reading.code);
+    if (surrogatePairs(reading.code) != surrogatePairs(pieces))
         return describe("a character of two code units was cut apart");
     return {};
 }
@@ -281,6 +253,53 @@ void CompositionRules::remember(const CompositionState &state)
         m_statementTaken[std::size_t(entry)] = state.statementSlot(Statement(entry)).isEmpty();
     m_dayArrayTaken = state.dayArraySlot().isEmpty();
     m_yearPending = state.yearStatementPending();
+}
+
+QString readOutputLines(std::span<const QStringView> lines, QStringView target,
+                        OutputReading &reading)
+{
+    reading = {};
+    QString statement;
+    int continuations = 0;
+    bool continued = false;
+    for (QStringView line : lines) {
+        continued = line.endsWith(LineContinuation);
+        if (continued) {
+            statement += line.chopped(LineContinuation.size());
+            ++continuations;
+            continue;
+        }
+        reading.statements.append(statement + line);
+        reading.continuations.append(continuations);
+        statement.clear();
+        continuations = 0;
+    }
+    if (continued)
+        return describe("the output statement continues into the comment line");
+    if (reading.statements.isEmpty())
+        return describe("the output statement is missing");
+
+    const QStringList &statements = reading.statements;
+    reading.gathered = statements.size() > 1;
+    if (!reading.gathered) {
+        if (!statements.first().startsWith(target))
+            return describe("the output statement does not start with its target",
+                            statements.first());
+        reading.code = statements.first().sliced(target.size());
+        return {};
+    }
+    if (statements.last() != target + GatheredText)
+        return describe("the last output statement does not give the target Generator",
+                        statements.last());
+    for (qsizetype i = 0; i + 1 < statements.size(); ++i) {
+        const QStringView head = i == 0 ? GatherFirst : GatherMore;
+        if (!statements[i].startsWith(head))
+            return describe("a statement does not gather the pieces in Generator", statements[i]);
+        if (i > 0)
+            reading.code += Joiner;
+        reading.code += QStringView(statements[i]).sliced(head.size());
+    }
+    return {};
 }
 
 bool stringLiteralsClosed(QStringView line)

@@ -5,9 +5,12 @@
 
 #include "compositionstate.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <span>
 
 namespace chisloplet::compositionrules {
 
@@ -64,6 +67,24 @@ enum class LineLimits { Kept, NotRequired };
 // longer than the language takes and no statement with more continuations than it takes.
 QString checkFunctionText(const CompositionState &state, const QString &text,
                           LineLimits limits = LineLimits::Kept);
+
+// The output statement's lines as Visual Basic reads them: each statement with its
+// continuations undone, how many continuations each had, and the code the statements give after
+// the target: the one statement's, or where the pieces are gathered in Generator, the gathering
+// statements' joined with "+".
+struct OutputReading
+{
+    QStringList statements;
+    QList<int> continuations;
+    bool gathered = false;
+    QString code;
+};
+
+// Reads the output statement's lines behind the target; a message where they are of neither
+// form (one statement starting with the target, or Generator gathering the pieces and then
+// going to the target), an empty one where they are.
+QString readOutputLines(std::span<const QStringView> lines, QStringView target,
+                        OutputReading &reading);
 
 // True when every string literal of a line of Visual Basic is closed ("" inside a literal is
 // one quote character).
