@@ -11,11 +11,6 @@ namespace {
 constexpr QStringView EmailSubject = u"Письмо_из_программы";
 } // namespace
 
-QUrl homepageTarget(const QString &shownAddress)
-{
-    return QUrl(shownAddress);
-}
-
 QUrl emailTarget(const QString &shownAddress)
 {
     QUrl target;

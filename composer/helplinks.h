@@ -9,7 +9,6 @@
 // Where the two links of the main window's help overlay lead; each opens what its label shows.
 namespace chisloplet::helplinks {
 
-QUrl homepageTarget(const QString &shownAddress);
 // A new message to the address, with the program's subject line.
 QUrl emailTarget(const QString &shownAddress);
 

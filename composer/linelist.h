@@ -20,9 +20,6 @@ public:
     const QString &at(qsizetype i) const { return m_lines.at(i); }
     const QStringList &lines() const { return m_lines; }
 
-    // Only the consumable block of day array lines is ever emptied.
-    void clear() { m_lines.clear(); }
-
     friend bool operator==(const LineList &, const LineList &) = default;
 
 private:

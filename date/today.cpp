@@ -21,12 +21,6 @@ constexpr QStringView TitleOpen = u"<";
 constexpr QStringView ProgramTitle = u"Числоплёт";
 constexpr QStringView TitleClose = u">     ";
 
-// ASCII decimal without leading zeros, whatever digits the locale writes.
-QString number(int value)
-{
-    return QString::number(value);
-}
-
 int weekdayNumber(QDate today, const QLocale &locale)
 {
     return (today.dayOfWeek() - int(locale.firstDayOfWeek()) + 7) % 7 + 1;
@@ -52,23 +46,25 @@ TodayTexts prepareToday(QDate today, const QLocale &locale)
     TodayTexts texts;
 
     texts.dateText = locale.toString(today, QLocale::ShortFormat);
-    const QString yearText = number(yearShownIn(texts.dateText, locale, today.year()));
+    const QString yearText = QString::number(yearShownIn(texts.dateText, locale, today.year()));
     const int month = today.month();
     const int day = today.day();
-    const QString weekdayNumberText = number(weekdayNumber(today, locale));
+    const QString weekdayNumberText = QString::number(weekdayNumber(today, locale));
     const QString weekdayFullName = locale.dayName(today.dayOfWeek(), QLocale::LongFormat);
     const QString weekdayShortName = locale.dayName(today.dayOfWeek(), QLocale::ShortFormat);
 
     texts.weekdayStyles = {{weekdayNumberText, weekdayNumberText + Space + Day,
                             Day + Space + weekdayNumberText, weekdayFullName, weekdayShortName},
                            WeekdayPlaceholder.toString()};
-    texts.monthStyles = {{number(month), locale.standaloneMonthName(month, QLocale::LongFormat),
+    texts.monthStyles = {{QString::number(month),
+                          locale.standaloneMonthName(month, QLocale::LongFormat),
                           genitiveMonthName(month).toString()},
                          MonthPlaceholder.toString()};
     texts.yearStyles = {{yearText, yearText + Space + YearAbbreviation, yearText + Space + YearWord,
                          yearText + Space + YearWordGenitive},
                         YearPlaceholder.toString()};
-    texts.dayStyles = {{number(day), ordinalDayName(day).toString()}, DayPlaceholder.toString()};
+    texts.dayStyles = {{QString::number(day), ordinalDayName(day).toString()},
+                       DayPlaceholder.toString()};
 
     texts.startupCaption = TitleOpen + ProgramTitle + TitleClose + Today + TwoSpaces +
                            weekdayFullName + TwoSpaces + ordinalDayName(day) + TwoSpaces +

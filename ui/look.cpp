@@ -70,8 +70,6 @@ QPalette::ColorRole paletteRole(SystemColour colour)
         return QPalette::Button;
     case SystemColour::InactiveBorder:
         return QPalette::Midlight;
-    case SystemColour::HighlightedText:
-        return QPalette::HighlightedText;
     case SystemColour::ButtonText:
         return QPalette::ButtonText;
     case SystemColour::DarkShadow3D:

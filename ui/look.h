@@ -23,7 +23,6 @@ enum class SystemColour {
     ActiveCaptionText = 9,
     ActiveBorder = 10,
     InactiveBorder = 11,
-    HighlightedText = 14,
     ButtonText = 18,
     DarkShadow3D = 21,
     TooltipBackground = 24,

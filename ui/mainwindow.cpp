@@ -75,12 +75,6 @@ Widget *place(QWidget *parent, QStringView name, QRect geometry, Args &&...args)
     return widget;
 }
 
-// Keeps its top-left corner and takes the size of its text.
-void sizeToText(QLabel *label)
-{
-    label->resize(label->sizeHint());
-}
-
 } // namespace
 
 MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
@@ -151,7 +145,7 @@ void MainWindow::createWidgets()
     m_hint = place<QLabel>(m_covered, u"Label16", twips(60, 2490, 5430, 240), HintText.toString());
     m_hint->setFont(msSansSerif(9.75, true));
     setTextColour(m_hint, systemColour(SystemColour::InactiveBorder), windowBackground);
-    sizeToText(m_hint);
+    m_hint->resize(m_hint->sizeHint());
     m_hint->hide();
 
     m_generateButton = place<QPushButton>(m_covered, u"Command4", twips(5760, 2400, 4305, 375),
@@ -198,7 +192,7 @@ void MainWindow::createPanel()
         place<QLabel>(m_panel, u"Label13", twips(3720, 990, 1005, 195), DateArrow.toString());
     setTextColour(m_dateArrow, systemColour(SystemColour::TooltipBackground),
                   systemColour(SystemColour::DarkShadow3D));
-    sizeToText(m_dateArrow);
+    m_dateArrow->resize(m_dateArrow->sizeHint());
 
     m_date = place<QLineEdit>(m_panel, u"Text5", twips(4770, 900, 1515, 345));
     setBoxColours(m_date);
@@ -245,7 +239,7 @@ void MainWindow::createHelpOverlay()
     for (QLabel *label : {m_credit, m_homepage, m_email}) {
         label->setTextFormat(Qt::PlainText);
         setTextColour(label, TextOnPureBlue, PureBlue);
-        sizeToText(label);
+        label->resize(label->sizeHint());
     }
     // While the overlay is up the keyboard stays on it: the help text, then the two links.
     for (QLabel *focusable : {m_helpText, m_homepage, m_email})
@@ -412,7 +406,7 @@ void MainWindow::generate()
 
 void MainWindow::openHomepage()
 {
-    m_links.open(helplinks::homepageTarget(m_homepage->text()));
+    m_links.open(QUrl(m_homepage->text()));
 }
 
 void MainWindow::openEmail()

@@ -46,17 +46,6 @@ qsizetype firstChangedLine(const LineList &before, const LineList &now)
     return -1;
 }
 
-bool holdsLines(const LineList &list, const auto &texts)
-{
-    if (list.size() != qsizetype(texts.size()))
-        return false;
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        if (list.at(i) != texts[std::size_t(i)])
-            return false;
-    }
-    return true;
-}
-
 // A string expression as Visual Basic reads it: the joiners, the string literals by value and the
 // code between them without spaces. A literal joined to a literal merges with it, since the
 // concatenation gives the same text, so a literal cut into pieces reads as the whole.
@@ -165,10 +154,6 @@ QString CompositionRules::check(const CompositionState &state, Requests requests
         failure = checkYearCount(state, requests);
     if (failure.isEmpty() && state.joiner() != QString() && state.joiner() != u"+")
         failure = describe("the joiner is neither empty nor \"+\"", state.joiner());
-    // The two line blocks are built at run time and shared with the composition's lists.
-    if (failure.isEmpty() && (!holdsLines(monthArrayLines(), MonthArrayTexts) ||
-                              !holdsLines(dayArrayLines(), DayArrayTexts)))
-        failure = describe("a catalogue line block changed");
     if (state.outputStatement() == state.outputTarget())
         m_piecesJoined = std::find(TargetChoices.begin(), TargetChoices.end(),
                                    state.outputTarget()) != TargetChoices.end();
