@@ -3,7 +3,7 @@
 
 #include "accessibility.h"
 
-#include "clickable.h"
+#include "clicks.h"
 
 #include <QAccessibleWidget>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Chisloplet authors
 // SPDX-License-Identifier: MIT
 
-#include "look.h"
+#include "appearance.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -22,7 +22,7 @@ static void loadResources()
     Q_UNUSED(loaded);
 }
 
-namespace chisloplet::look {
+namespace chisloplet::appearance {
 
 namespace {
 // Window icons are drawn at most 64 pixels large (title bars, window switchers). Every size
@@ -222,4 +222,4 @@ void setBoxColours(QWidget *box)
     box->setPalette(palette);
 }
 
-} // namespace chisloplet::look
+} // namespace chisloplet::appearance

@@ -13,7 +13,7 @@
 class QWidget;
 
 // How the windows look: the system colours they name, their fonts and their units.
-namespace chisloplet::look {
+namespace chisloplet::appearance {
 
 // The system colours the windows name, numbered as in the Windows table of system colours.
 enum class SystemColour {
@@ -70,4 +70,4 @@ void setButtonFace(QWidget *button, const QColor &face);
 // A text box or list: window background and window text.
 void setBoxColours(QWidget *box);
 
-} // namespace chisloplet::look
+} // namespace chisloplet::appearance

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Chisloplet authors
 // SPDX-License-Identifier: MIT
 
-#include "clickable.h"
+#include "clicks.h"
 
 #include "accessibility.h"
 

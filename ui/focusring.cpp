@@ -3,7 +3,7 @@
 
 #include "focusring.h"
 
-#include "look.h"
+#include "appearance.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -84,7 +84,7 @@ bool FocusRing::eventFilter(QObject *watched, QEvent *event)
     QPainter painter(m_surface);
     painter.setClipRegion(static_cast<QPaintEvent *>(event)->region());
     const QRect outer = ringRect(m_control, m_surface);
-    const QColor colour = look::focusMarkOn(m_surface->palette().color(QPalette::Window));
+    const QColor colour = appearance::focusMarkOn(m_surface->palette().color(QPalette::Window));
     const QRect inner = outer.adjusted(RingWidth, RingWidth, -RingWidth, -RingWidth);
     painter.fillRect(QRect(outer.topLeft(), QSize(outer.width(), RingWidth)), colour);
     painter.fillRect(

@@ -4,14 +4,14 @@
 #include "mainwindow.h"
 
 #include "accessibility.h"
+#include "appearance.h"
 #include "assembly.h"
 #include "boxcapacity.h"
 #include "buildoptions.h"
-#include "clickable.h"
+#include "clicks.h"
 #include "focusring.h"
 #include "helplinks.h"
 #include "linkopener.h"
-#include "look.h"
 #include "picklist.h"
 #include "resultwindow.h"
 #include "today.h"
@@ -51,7 +51,7 @@ constexpr QStringView PreviewFull =
     u"Окно просмотра вмещает не больше %1 знаков: этот фрагмент не добавлен.";
 
 // What screen readers call the controls whose captions do not say it.
-constexpr QStringView CoveredName = u"Составление";
+constexpr QStringView ComposingControlsName = u"Составление";
 constexpr QStringView TargetsName = u"Место выполнения кода";
 constexpr QStringView PanelName = u"Выбор части";
 constexpr QStringView OwnTextName = u"Свой текст";
@@ -85,10 +85,11 @@ MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
     registerAccessibility();
     renewAccessible(this);
     setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(look::programIcon());
-    setFont(look::defaultDialogFont());
-    look::setBackground(this, look::systemColour(look::SystemColour::DarkShadow3D));
-    setFixedSize(look::twips(0, 0, 10980, 2880).size());
+    setWindowIcon(appearance::programIcon());
+    setFont(appearance::defaultDialogFont());
+    appearance::setBackground(this,
+                              appearance::systemColour(appearance::SystemColour::DarkShadow3D));
+    setFixedSize(appearance::twips(0, 0, 10980, 2880).size());
 
     m_yearTimer.setObjectName(QStringLiteral("Timer1"));
     m_yearTimer.setSingleShot(true);
@@ -109,7 +110,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::createWidgets()
 {
-    using namespace look;
+    using namespace appearance;
     m_previewHeading =
         place<QLabel>(this, u"Label10", twips(270, 30, 6375, 255), PreviewHeading.toString());
     m_previewHeading->setFont(msSansSerif(9.75, true));
@@ -124,17 +125,17 @@ void MainWindow::createWidgets()
     // What the help overlay covers, in one transparent layer over the whole client area: hidden
     // with the overlay up, so that neither the keyboard nor a screen reader reaches it, and seen
     // again unchanged when it goes.
-    m_covered = place<QWidget>(this, u"Form1Covered", rect());
-    m_covered->lower();
+    m_composingControls = place<QWidget>(this, u"Form1Covered", rect());
+    m_composingControls->lower();
 
-    m_preview = place<QLineEdit>(m_covered, u"Text1", twips(90, 360, 10755, 375));
+    m_preview = place<QLineEdit>(m_composingControls, u"Text1", twips(90, 360, 10755, 375));
     setBoxColours(m_preview);
 
-    m_targets = place<PickList>(m_covered, u"Combo1", twips(90, 930, 3375, 315));
+    m_targets = place<PickList>(m_composingControls, u"Combo1", twips(90, 930, 3375, 315));
     setBoxColours(m_targets);
     m_targets->fill(CompositionState::targetChoices(), TargetPrompt.toString());
 
-    m_addButton = place<QPushButton>(m_covered, u"Command1", twips(450, 1320, 2145, 675),
+    m_addButton = place<QPushButton>(m_composingControls, u"Command1", twips(450, 1320, 2145, 675),
                                      AddCaption.toString());
     m_addButton->setFont(msSansSerif(18, true));
     setButtonFace(m_addButton, systemColour(SystemColour::ActiveBorder));
@@ -142,14 +143,15 @@ void MainWindow::createWidgets()
 
     createPanel();
 
-    m_hint = place<QLabel>(m_covered, u"Label16", twips(60, 2490, 5430, 240), HintText.toString());
+    m_hint = place<QLabel>(m_composingControls, u"Label16", twips(60, 2490, 5430, 240),
+                           HintText.toString());
     m_hint->setFont(msSansSerif(9.75, true));
     setTextColour(m_hint, systemColour(SystemColour::InactiveBorder), windowBackground);
     m_hint->resize(m_hint->sizeHint());
     m_hint->hide();
 
-    m_generateButton = place<QPushButton>(m_covered, u"Command4", twips(5760, 2400, 4305, 375),
-                                          GenerateCaption.toString());
+    m_generateButton = place<QPushButton>(m_composingControls, u"Command4",
+                                          twips(5760, 2400, 4305, 375), GenerateCaption.toString());
     m_generateButton->setFont(msSansSerif(9.75, true));
     setButtonFace(m_generateButton, systemColour(SystemColour::InactiveBorder));
     m_generateButton->hide();
@@ -164,8 +166,8 @@ void MainWindow::createWidgets()
 
 void MainWindow::createPanel()
 {
-    using namespace look;
-    m_panel = place<QWidget>(m_covered, u"Frame4", twips(3570, 870, 7365, 1335));
+    using namespace appearance;
+    m_panel = place<QWidget>(m_composingControls, u"Frame4", twips(3570, 870, 7365, 1335));
     setBackground(m_panel, systemColour(SystemColour::DarkShadow3D));
     m_panel->hide();
 
@@ -203,7 +205,7 @@ void MainWindow::createPanel()
 
 void MainWindow::createHelpOverlay()
 {
-    using namespace look;
+    using namespace appearance;
     m_help = place<QFrame>(this, u"Frame9", twips(-30, 300, 10995, 2595));
     setBackground(m_help, PureBlue);
     Clicks::on(m_help, QAccessible::Pane);
@@ -327,7 +329,7 @@ void MainWindow::addPiece(const QString &pieceText, Operation operation)
 
 void MainWindow::setAccessibleNames()
 {
-    m_covered->setAccessibleName(CoveredName.toString());
+    m_composingControls->setAccessibleName(ComposingControlsName.toString());
     m_preview->setAccessibleName(PreviewHeading.toString());
     m_panel->setAccessibleName(PanelName.toString());
     const std::pair<PickList *, QStringView> lists[] = {
@@ -419,7 +421,7 @@ void MainWindow::showHelp()
     if (m_help->isHidden()) {
         m_focusBeforeHelp = focusWidget();
         m_help->show();
-        m_covered->hide();
+        m_composingControls->hide();
     }
     // Also when the Help button, which stays above the overlay, is pressed again.
     m_helpText->setFocus(Qt::OtherFocusReason);
@@ -429,7 +431,7 @@ void MainWindow::hideHelp()
 {
     if (m_help->isHidden())
         return;
-    m_covered->show();
+    m_composingControls->show();
     m_help->hide();
     QWidget *back = m_focusBeforeHelp && m_focusBeforeHelp->isVisible()
                         ? m_focusBeforeHelp.data()

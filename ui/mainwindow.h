@@ -72,14 +72,15 @@ private:
     CapacityGuard *m_capacity = nullptr;
     std::unique_ptr<ResultWindow> m_result;
 
-    QLabel *m_previewHeading = nullptr;      // Label10
-    QPushButton *m_helpButton = nullptr;     // Command5
-    QWidget *m_covered = nullptr;            // what the help overlay covers
-    QLineEdit *m_preview = nullptr;          // Text1
-    PickList *m_targets = nullptr;           // Combo1
-    QPushButton *m_addButton = nullptr;      // Command1
-    QWidget *m_panel = nullptr;              // Frame4
-    QLabel *m_hint = nullptr;                // Label16
+    QLabel *m_previewHeading = nullptr;  // Label10
+    QPushButton *m_helpButton = nullptr; // Command5
+    QWidget *m_composingControls =
+        nullptr;                        // every control of the composition; the overlay covers it
+    QLineEdit *m_preview = nullptr;     // Text1
+    PickList *m_targets = nullptr;      // Combo1
+    QPushButton *m_addButton = nullptr; // Command1
+    QWidget *m_panel = nullptr;         // Frame4
+    QLabel *m_hint = nullptr;           // Label16
     QPushButton *m_generateButton = nullptr; // Command4
 
     QLineEdit *m_ownText = nullptr;         // Text4

@@ -4,9 +4,9 @@
 #include "resultwindow.h"
 
 #include "accessibility.h"
-#include "clickable.h"
+#include "appearance.h"
+#include "clicks.h"
 #include "focusring.h"
-#include "look.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -66,7 +66,7 @@ ResultWindow::ResultWindow()
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    using namespace look;
+    using namespace appearance;
     registerAccessibility();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(Title.toString());

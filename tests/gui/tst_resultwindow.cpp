@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The result window on its own: layout, code box, help overlay, closing.
-#include "look.h"
+#include "appearance.h"
 #include "resultwindow.h"
 #include "windowdriver.h"
 
@@ -78,7 +78,7 @@ void TestResultWindow::titleFrameAndLayout()
     QCOMPARE(result.find("Frame1")->geometry(), QRect(8, 10, 423, 263));
     QCOMPARE(result.find("Label1")->geometry(), QRect(4, 6, 413, 251));
     QCOMPARE(window.centralWidget()->palette().color(QPalette::Window),
-             look::systemColour(look::SystemColour::WindowText));
+             appearance::systemColour(appearance::SystemColour::WindowText));
     QCOMPARE(result.find("Frame1")->palette().color(QPalette::Window), QColor(0, 0, 255));
     QCOMPARE(result.find("Label1")->palette().color(QPalette::Window), QColor(224, 224, 224));
     QCOMPARE(result.find("Label1")->font().pointSizeF(), 9.75);
