@@ -11,4 +11,4 @@ cmake --preset default >/dev/null
 cmake --build --preset default --target chisloplet_screenshots
 mkdir -p docs/screenshots
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" sh -c \
-    'openbox & sleep 1; build/default/tests/gui/chisloplet_screenshots docs/screenshots' </dev/null
+    'openbox & sleep 1; build/default/tools/chisloplet_screenshots docs/screenshots' </dev/null
