@@ -3,6 +3,7 @@
 
 #include "linkopener.h"
 #include "mainwindow.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QCommandLineOption>
@@ -175,7 +176,7 @@ void replayStartupMessages(QtMessageHandler previous)
 int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("chisloplet"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(CHISLOPLET_VERSION));
+    QCoreApplication::setApplicationVersion(chisloplet::Version.toString());
     handleCommandLine(argc, argv);
 
     const QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
