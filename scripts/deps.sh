@@ -4,24 +4,70 @@
 # Installs the Debian packages a task needs, only when some are missing.
 # Usage: scripts/deps.sh build|test|bench|screenshots|package|autopkgtest
 # "package" also installs debian/control's Build-Depends.
+#
+# Each package is named in one place. What the program's build and its tests need is
+# debian/control's Build-Depends (marked <!nocheck> when only the tests need it), read from
+# there; the autopkgtest's packages are read from debian/tests/control. The lists below hold
+# only what the Debian package build does not need, one package a line: adding a package
+# is adding its line to the one list, or to Build-Depends, that needs it.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev qt6-qpa-plugins fonts-dejavu-core)
-test_packages=(xvfb xauth x11-utils parcellite xclip dbus at-spi2-core python3-gi gir1.2-atspi-2.0 desktop-file-utils appstream clang libclang-rt-14-dev llvm reuse)
-bench_packages=(xvfb xauth pkg-config)
-screenshot_packages=(xvfb xauth openbox)
-package_packages=(dpkg-dev debhelper lintian)
-# What debian/tests/control names for the autopkgtest, besides the package itself.
-autopkgtest_packages=(x11-utils xauth xvfb)
+# The packages of one field of a control file, one a line, without versions and build
+# profiles. Of alternatives, the first.
+control_packages() {
+    local file=$1 field=$2
+    sed -n "/^$field:/,/^[^ ]/{/^$field:/{s/^$field://;p;d};/^ /p}" "$file" |
+        tr ',' '\n' | sed 's/|.*//; s/([^)]*)//g; s/^ *//; s/ *$//' |
+        while read -r package _; do
+            [[ -z $package || $package == @ || $package == debhelper-compat ]] && continue
+            echo "$package"
+        done
+}
+
+# The package build gets the compiler from build-essential; the platform plugins are for
+# running the program by hand.
+build_extra_packages=(
+    g++
+    qt6-qpa-plugins
+)
+# For scripts/test.sh beyond the package build's own tests: the X11, clipboard and
+# accessibility checks, the metadata checks, the sanitizer and fuzz build, licence and style.
+test_packages=(
+    x11-utils
+    parcellite
+    xclip
+    dbus
+    at-spi2-core
+    python3-gi
+    gir1.2-atspi-2.0
+    desktop-file-utils
+    appstream
+    clang
+    libclang-rt-14-dev
+    llvm
+    reuse
+)
+screenshot_packages=(
+    openbox
+)
+package_packages=(
+    dpkg-dev
+    debhelper
+    lintian
+)
+
+mapfile -t build_packages < <(control_packages debian/control Build-Depends)
+build_packages+=("${build_extra_packages[@]}")
 
 set -- "${1:-build}"
 case "$1" in
 build) wanted=("${build_packages[@]}") ;;
 test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
-bench) wanted=("${build_packages[@]}" "${bench_packages[@]}") ;;
+bench) wanted=("${build_packages[@]}") ;;
 screenshots) wanted=("${build_packages[@]}" "${screenshot_packages[@]}") ;;
 package) wanted=("${build_packages[@]}" "${package_packages[@]}") ;;
-autopkgtest) wanted=("${autopkgtest_packages[@]}") ;;
+autopkgtest) mapfile -t wanted < <(control_packages debian/tests/control Depends) ;;
 *)
     echo "usage: $0 build|test|bench|screenshots|package|autopkgtest" >&2
     exit 2
@@ -34,7 +80,6 @@ for package in "${wanted[@]}"; do
     [[ $status == "install ok installed" ]] || missing+=("$package")
 done
 
-cd "$(dirname "$0")/.."
 build_depends_missing=false
 if [[ $1 == package ]] && ! { command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps 2>/dev/null; }; then
     build_depends_missing=true
