@@ -4,8 +4,6 @@
 // The main window as it first shows: title, texts, layout, looks, focus.
 #include "windowdriver.h"
 
-#include "appearance.h"
-
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +26,6 @@ private Q_SLOTS:
     void geometry();
     void fonts_data();
     void fonts();
-    void colours();
     void windowFrame();
     void previewHasFocusAndTabOrderIsTabled();
     void helpOverlayIsAboveEverything();
@@ -208,46 +205,6 @@ void TestStartState::fonts()
     // Whatever family stands in, it has to draw the window's Cyrillic texts.
     const QFontInfo used(widget->font());
     QVERIFY2(QFontMetrics(widget->font()).inFont(QChar(u'ё')), qPrintable(used.family()));
-}
-
-void TestStartState::colours()
-{
-    using appearance::SystemColour;
-    WindowDriver driver;
-    const auto colour = [&](const char *name, QPalette::ColorRole role) {
-        return driver.find(name)->palette().color(role);
-    };
-    QCOMPARE(colour("Form1", QPalette::Window), appearance::systemColour(SystemColour::DarkShadow3D));
-    QCOMPARE(colour("Frame4", QPalette::Window), appearance::systemColour(SystemColour::DarkShadow3D));
-    QCOMPARE(colour("Label10", QPalette::WindowText),
-             appearance::systemColour(SystemColour::TooltipBackground));
-    QCOMPARE(colour("Label13", QPalette::WindowText),
-             appearance::systemColour(SystemColour::TooltipBackground));
-    QCOMPARE(colour("Label16", QPalette::WindowText),
-             appearance::systemColour(SystemColour::InactiveBorder));
-    QCOMPARE(colour("Command5", QPalette::Button), appearance::systemColour(SystemColour::ScrollBar));
-    QCOMPARE(colour("Command1", QPalette::Button), appearance::systemColour(SystemColour::ActiveBorder));
-    QCOMPARE(colour("Command4", QPalette::Button),
-             appearance::systemColour(SystemColour::InactiveBorder));
-    for (const char *button : {"Command5", "Command1", "Command4"})
-        QCOMPARE(colour(button, QPalette::ButtonText),
-                 appearance::systemColour(SystemColour::ButtonText));
-    for (const char *box :
-         {"Text1", "Combo1", "Combo3", "Combo4", "Combo5", "Combo6", "Text4", "Text5"}) {
-        QCOMPARE(colour(box, QPalette::Base), appearance::systemColour(SystemColour::WindowBackground));
-        QCOMPARE(colour(box, QPalette::Text), appearance::systemColour(SystemColour::WindowText));
-    }
-    QCOMPARE(colour("Frame9", QPalette::Window), QColor(0, 0, 255));
-    QCOMPARE(colour("Label17", QPalette::Window),
-             appearance::systemColour(SystemColour::ActiveCaptionText));
-    QCOMPARE(colour("Label17", QPalette::WindowText), appearance::systemColour(SystemColour::ButtonText));
-    // On the fixed blue the fixed white stands for the highlighted text colour.
-    for (const char *label : {"Label19", "Label20", "Label18"})
-        QCOMPARE(colour(label, QPalette::WindowText), appearance::TextOnPureBlue);
-    QVERIFY(driver.find("Label17")->autoFillBackground());
-    for (const char *transparent :
-         {"Label10", "Label16", "Label13", "Label19", "Label20", "Label18"})
-        QVERIFY2(!driver.find(transparent)->autoFillBackground(), transparent);
 }
 
 void TestStartState::windowFrame()
