@@ -5,11 +5,13 @@
 #include "compositionsteps.h"
 #include "workedexample.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace chisloplet;
 using namespace chisloplet::catalogue;
 using namespace Qt::StringLiterals;
+using chisloplet::test::expectedFunctionText;
 using chisloplet::test::performStep;
 using chisloplet::test::workedExampleText;
 
@@ -68,43 +70,47 @@ void TestAssembly::functionText_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("lines");
 
-    const QString header = text(FunctionHeaderLine);
-    const QString comment = text(OutputCommentLine);
+    const QString header =
+        u"Private Function  Chisloplet()' Chisloplet  ключевое слово для вызова функции на исполнение"_s;
+    const QString comment = u"'Предыдущая строчка определяет место вывода функции"_s;
     const QString end = u"End Function"_s;
-    const QString target = text(TargetChoices[0]);
-    const QStringList monthArray = monthArrayLines().lines();
+    const QStringList monthArray = expectedFunctionText(u"worked-example.txt"_s)
+                                       .split(u"\r\n"_s)
+                                       .filter(QRegularExpression(u"^NovMesyz\\("_s));
 
     QTest::newRow("one weekday piece")
-        << QStringList{u"target 0"_s, u"weekday 3 вторник"_s}
+        << QStringList{u"target 0"_s, u"weekday 0 4"_s}
         << QStringList{header,
-                       InitialDeclarationLine + DeclarationFragments[7],
-                       text(StatementFragments[3]),
-                       target + WeekdayExpressions[3],
+                       u"Dim Generator,CisloDniaNedeli As String"_s,
+                       u"CisloDniaNedeli = Weekday(Date, 0)  'Вывод Weekday (числового дня недели) "
+                       u"из системной (Русской)даты указатель ноль(0)"_s,
+                       uR"~(Form1.Caption ="  "+CisloDniaNedeli)~"_s,
                        comment,
                        end};
-    QTest::newRow("own text only") << QStringList{u"target 1"_s, u"own Ранним утром"_s}
-                                   << QStringList{header, text(InitialDeclarationLine),
-                                                  u"Form1.Print \"Ранним утром\""_s, comment, end};
+    QTest::newRow("own text only")
+        << QStringList{u"target 1"_s, u"own Ранним утром"_s}
+        << QStringList{header, u"Dim Generator"_s, u"Form1.Print \"Ранним утром\""_s, comment, end};
     QTest::newRow("own text with quotes and a line break stays one line")
         << QStringList{u"target 3"_s, u"own Он сказал: \"Привет\"\r\nи ушёл"_s}
-        << QStringList{header, text(InitialDeclarationLine),
+        << QStringList{header, u"Dim Generator"_s,
                        u"Text1.Text =\"Он сказал: \"\"Привет\"\" и ушёл\""_s, comment, end};
     QTest::newRow("a used-up statement leaves an empty line")
         << QStringList{u"target 0"_s, u"day 0 22"_s, u"add"_s, u"day 0 22"_s}
         << QStringList{header,
-                       InitialDeclarationLine + DeclarationFragments[9],
-                       text(StatementFragments[0]),
+                       u"Dim Generator, DataDnia As String"_s,
+                       u"DataDnia = Day(Date)"_s,
                        QString(),
-                       target + DayExpressions[0] + u"+" + DayExpressions[0],
+                       uR"~(Form1.Caption ="  "+DataDnia+"  "+DataDnia)~"_s,
                        comment,
                        end};
     QTest::newRow("month array block twice")
         << QStringList{u"target 0"_s, u"month 2 Декабря"_s, u"add"_s, u"month 2 Декабря"_s}
-        << QStringList{header,
-                       InitialDeclarationLine + DeclarationFragments[2] + DeclarationFragments[4],
-                       text(StatementFragments[4]), QString()} +
+        << QStringList{header, u"Dim Generator,NomMesyza As String,NovMesyz(12) As String"_s,
+                       u"NomMesyza = Month(Date)"_s, QString()} +
                monthArray + monthArray +
-               QStringList{target + MonthExpressions[2] + u"+" + MonthExpressions[2], comment, end};
+               QStringList{
+                   uR"~(Form1.Caption ="  "+NovMesyz(NomMesyza)+"  "+NovMesyz(NomMesyza))~"_s,
+                   comment, end};
 }
 
 void TestAssembly::functionText()
@@ -142,13 +148,13 @@ void TestAssembly::pendingYearIsDeliveredAtGenerate()
     QCOMPARE(generated.requests, Requests(Request::StopYearCount));
     QVERIFY(!state.yearStatementPending());
     QCOMPARE(generated.text,
-             joined({text(FunctionHeaderLine),
-                     InitialDeclarationLine + DeclarationFragments[3] + DeclarationFragments[0] +
-                         DeclarationFragments[9],
-                     text(StatementFragments[1]), text(StatementFragments[0]),
-                     text(StatementFragments[2]),
-                     TargetChoices[0] + YearExpressions[0] + u"+" + DayExpressions[0],
-                     text(OutputCommentLine), QStringLiteral("End Function")}));
+             joined({u"Private Function  Chisloplet()' Chisloplet  ключевое слово для вызова "
+                     u"функции на исполнение"_s,
+                     u"Dim Generator,God As String,MyDate As String, DataDnia As String"_s,
+                     u"MyDate = Date 'Date год(вид - 20.11.2005)"_s, u"DataDnia = Day(Date)"_s,
+                     u"God = Year(MyDate) ' год(вид -  2005)Year вывод только года из Date"_s,
+                     uR"~(Form1.Caption = " " + God+"  "+DataDnia)~"_s,
+                     u"'Предыдущая строчка определяет место вывода функции"_s, u"End Function"_s}));
 
     // Nothing pending: Generate only assembles.
     const GeneratedFunction again = generateFunction(state);
