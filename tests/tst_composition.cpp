@@ -18,6 +18,15 @@ QString text(QStringView view)
     return view.toString();
 }
 
+// The texts the pieces below bring, written out so that the test pins them.
+const QString WeekdayCode = u"CisloDniaNedeli = Weekday(Date, 0)  'Вывод Weekday (числового дня "
+                            u"недели) из системной (Русской)даты указатель ноль(0)"_s;
+const QString DayCode = u"DataDnia = Day(Date)"_s;
+const QString MonthCode = u"NomMesyza = Month(Date)"_s;
+const QString MonthNameCode = u"SisMesyz = MonthName(NomMesyza)"_s;
+const QString DateCode = u"MyDate = Date 'Date год(вид - 20.11.2005)"_s;
+const QString YearCode = u"God = Year(MyDate) ' год(вид -  2005)Year вывод только года из Date"_s;
+
 const Requests FragmentRequests =
     Request::ShowAddButton | Request::HidePanel | Request::ShowGenerateButton | Request::ShowHint;
 
@@ -72,10 +81,10 @@ void TestComposition::firstPieceThenSecond()
 {
     CompositionState state = targeted();
     state.pickWeekdayStyle(0, QStringLiteral("7"));
-    QCOMPARE(state.outputStatement(), TargetChoices[0] + WeekdayExpressions[0]);
+    QCOMPARE(state.outputStatement(), uR"~(Form1.Caption ="  "+CisloDniaNedeli)~"_s);
     QCOMPARE(state.previewText(), QStringLiteral(" 7"));
-    QCOMPARE(state.declarationLine(), InitialDeclarationLine + DeclarationFragments[7]);
-    QCOMPARE(state.statementLines().lines(), QStringList{text(StatementFragments[3])});
+    QCOMPARE(state.declarationLine(), u"Dim Generator,CisloDniaNedeli As String"_s);
+    QCOMPARE(state.statementLines().lines(), QStringList{WeekdayCode});
     QVERIFY(state.arrayLines().isEmpty());
     QCOMPARE(state.joiner(), QString());
     QCOMPARE(state.declarationSlot(DeclareCisloDniaNedeli), QString());
@@ -84,12 +93,10 @@ void TestComposition::firstPieceThenSecond()
     state.addNext();
     QCOMPARE(state.joiner(), QStringLiteral("+"));
     state.pickDayStyle(0, QStringLiteral("22"));
-    QCOMPARE(state.outputStatement(),
-             TargetChoices[0] + WeekdayExpressions[0] + u"+" + DayExpressions[0]);
+    QCOMPARE(state.outputStatement(), uR"~(Form1.Caption ="  "+CisloDniaNedeli+"  "+DataDnia)~"_s);
     QCOMPARE(state.declarationLine(),
-             InitialDeclarationLine + DeclarationFragments[7] + DeclarationFragments[9]);
-    QCOMPARE(state.statementLines().lines(),
-             QStringList({text(StatementFragments[3]), text(StatementFragments[0])}));
+             u"Dim Generator,CisloDniaNedeli As String, DataDnia As String"_s);
+    QCOMPARE(state.statementLines().lines(), QStringList({WeekdayCode, DayCode}));
     QCOMPARE(state.previewText(), QStringLiteral(" 7 22"));
     QCOMPARE(state.joiner(), QString());
 }
@@ -114,54 +121,55 @@ void TestComposition::twoPieces_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("preview");
-    QTest::addColumn<QList<int>>("declarations"); // entries of DeclarationFragments, in order
+    QTest::addColumn<QString>("declarations");
     QTest::addColumn<QStringList>("statements");
     QTest::addColumn<QStringList>("arrays");
     QTest::addColumn<int>("yearCountStarts");
 
-    const QString target = text(TargetChoices[0]);
-    const auto statement = [](int entry) { return text(StatementFragments[std::size_t(entry)]); };
     const QStringList monthArray = monthArrayLines().lines();
     const QStringList dayArray = dayArrayLines().lines();
 
     QTest::newRow("weekday picked twice")
-        << QStringList{u"weekday 3 вторник"_s, u"add"_s, u"weekday 3 вторник"_s}
-        << target + WeekdayExpressions[3] + u"+" + WeekdayExpressions[3] << u" вторник вторник"_s
-        << QList<int>{7} << QStringList{statement(3), QString()} << QStringList() << 0;
+        << QStringList{u"weekday 0 4"_s, u"add"_s, u"weekday 0 4"_s}
+        << uR"~(Form1.Caption ="  "+CisloDniaNedeli+"  "+CisloDniaNedeli)~"_s << u" 4 4"_s
+        << u",CisloDniaNedeli As String"_s << QStringList{WeekdayCode, QString()} << QStringList()
+        << 0;
     QTest::newRow("genitive month twice")
         << QStringList{u"month 2 Декабря"_s, u"add"_s, u"month 2 Декабря"_s}
-        << target + MonthExpressions[2] + u"+" + MonthExpressions[2] << u" Декабря Декабря"_s
-        << QList<int>{2, 4} << QStringList{statement(4), QString()} << monthArray + monthArray << 0;
+        << uR"~(Form1.Caption ="  "+NovMesyz(NomMesyza)+"  "+NovMesyz(NomMesyza))~"_s
+        << u" Декабря Декабря"_s << u",NomMesyza As String,NovMesyz(12) As String"_s
+        << QStringList{MonthCode, QString()} << monthArray + monthArray << 0;
     QTest::newRow("ordinal day twice")
         << QStringList{u"day 1 двадцать второе"_s, u"add"_s, u"day 1 двадцать второе"_s}
-        << target + DayExpressions[1] + u"+" + DayExpressions[1]
-        << u" двадцать второе двадцать второе"_s << QList<int>{1, 9}
-        << QStringList{statement(0), QString()} << dayArray << 0;
+        << uR"~(Form1.Caption ="  "+DataDniaPropis(DataDnia)+"  "+DataDniaPropis(DataDnia))~"_s
+        << u" двадцать второе двадцать второе"_s
+        << u", DataDniaPropis(31) As String, DataDnia As String"_s
+        << QStringList{DayCode, QString()} << dayArray << 0;
     QTest::newRow("month name after month number")
         << QStringList{u"month 0 12"_s, u"add"_s, u"month 1 декабрь"_s}
-        << target + MonthExpressions[0] + u"+" + MonthExpressions[1] << u" 12 декабрь"_s
-        << QList<int>{2, 6} << QStringList{statement(4), QString(), statement(5)} << QStringList()
-        << 0;
+        << uR"~(Form1.Caption ="  "+NomMesyza+"  "+SisMesyz)~"_s << u" 12 декабрь"_s
+        << u",NomMesyza As String,SisMesyz As String"_s
+        << QStringList{MonthCode, QString(), MonthNameCode} << QStringList() << 0;
     QTest::newRow("year then date")
         << QStringList{u"year 3 2026 Года"_s, u"deliver"_s, u"add"_s, u"date 22.12.2026"_s}
-        << target + YearExpressions[3] + u"+" + DateVariableExpression << u" 2026 Года 22.12.2026"_s
-        << QList<int>{3, 0} << QStringList{statement(1), statement(2), QString()} << QStringList()
-        << 1;
+        << uR"~(Form1.Caption = " " + God+ " " + "года"+MyDate)~"_s << u" 2026 Года 22.12.2026"_s
+        << u",God As String,MyDate As String"_s << QStringList{DateCode, YearCode, QString()}
+        << QStringList() << 1;
     QTest::newRow("date then year")
         << QStringList{u"date 22.12.2026"_s, u"add"_s, u"year 0 2026"_s, u"deliver"_s}
-        << target + DateVariableExpression + u"+" + YearExpressions[0] << u" 22.12.2026 2026"_s
-        << QList<int>{0, 3} << QStringList{statement(1), QString(), statement(2)} << QStringList()
-        << 1;
+        << uR"~(Form1.Caption =MyDate+ " " + God)~"_s << u" 22.12.2026 2026"_s
+        << u",MyDate As String,God As String"_s << QStringList{DateCode, QString(), YearCode}
+        << QStringList() << 1;
     QTest::newRow("piece within the year count")
         << QStringList{u"year 0 2026"_s, u"add"_s, u"day 0 22"_s, u"deliver"_s}
-        << target + YearExpressions[0] + u"+" + DayExpressions[0] << u" 2026 22"_s
-        << QList<int>{3, 0, 9} << QStringList{statement(1), statement(0), statement(2)}
-        << QStringList() << 1;
+        << uR"~(Form1.Caption = " " + God+"  "+DataDnia)~"_s << u" 2026 22"_s
+        << u",God As String,MyDate As String, DataDnia As String"_s
+        << QStringList{DateCode, DayCode, YearCode} << QStringList() << 1;
     QTest::newRow("second year pick while pending")
         << QStringList{u"year 0 2026"_s, u"add"_s, u"year 1 2026 г."_s, u"deliver"_s}
-        << target + YearExpressions[0] + u"+" + YearExpressions[1] << u" 2026 2026 г."_s
-        << QList<int>{3, 0} << QStringList{statement(1), QString(), statement(2)} << QStringList()
-        << 1;
+        << uR"~(Form1.Caption = " " + God+ " " + God+ " " + "г.")~"_s << u" 2026 2026 г."_s
+        << u",God As String,MyDate As String"_s << QStringList{DateCode, QString(), YearCode}
+        << QStringList() << 1;
 }
 
 // A target, a piece, Add, a piece (with the year count's tick where a row has one): what the
@@ -171,7 +179,7 @@ void TestComposition::twoPieces()
     QFETCH(QStringList, steps);
     QFETCH(QString, output);
     QFETCH(QString, preview);
-    QFETCH(QList<int>, declarations);
+    QFETCH(QString, declarations); // what the pieces add to the declaration line
     QFETCH(QStringList, statements);
     QFETCH(QStringList, arrays);
     QFETCH(int, yearCountStarts);
@@ -187,10 +195,7 @@ void TestComposition::twoPieces()
     }
     QCOMPARE(state.outputStatement(), output);
     QCOMPARE(state.previewText(), preview);
-    QString declarationLine = text(InitialDeclarationLine);
-    for (int entry : declarations)
-        declarationLine += DeclarationFragments[std::size_t(entry)];
-    QCOMPARE(state.declarationLine(), declarationLine);
+    QCOMPARE(state.declarationLine(), u"Dim Generator"_s + declarations);
     QCOMPARE(state.statementLines().lines(), statements);
     QCOMPARE(state.arrayLines().lines(), arrays);
     QCOMPARE(starts, yearCountStarts);
@@ -210,7 +215,7 @@ void TestComposition::newTargetAfterPieces()
     const LineList arrays = state.arrayLines();
 
     QCOMPARE(state.chooseTarget(text(TargetChoices[3])), Requests(Request::ShowPanel));
-    QCOMPARE(state.outputStatement(), TargetChoices[3]);
+    QCOMPARE(state.outputStatement(), u"Text1.Text ="_s);
     QCOMPARE(state.previewText(), preview);
     QCOMPARE(state.declarationLine(), declarations);
     QCOMPARE(state.statementLines(), statements);
@@ -218,7 +223,7 @@ void TestComposition::newTargetAfterPieces()
 
     // Consumed slots stay consumed: the expression comes, the declaration does not.
     state.pickWeekdayStyle(0, QStringLiteral("2"));
-    QCOMPARE(state.outputStatement(), TargetChoices[3] + WeekdayExpressions[0]);
+    QCOMPARE(state.outputStatement(), uR"~(Text1.Text ="  "+CisloDniaNedeli)~"_s);
     QCOMPARE(state.declarationLine(), declarations);
     QCOMPARE(state.statementLines().lines().last(), QString());
 }
@@ -231,7 +236,7 @@ void TestComposition::newTargetRightAfterAddNext()
     state.chooseTarget(text(TargetChoices[2]));
     QCOMPARE(state.joiner(), QStringLiteral("+"));
     state.pickMonthStyle(0, QStringLiteral("12"));
-    QCOMPARE(state.outputStatement(), TargetChoices[2] + u"+" + MonthExpressions[0]);
+    QCOMPARE(state.outputStatement(), uR"~(Label1.Caption =+"  "+NomMesyza)~"_s);
 }
 
 void TestComposition::editedPreviewAndDateBox()
@@ -240,7 +245,7 @@ void TestComposition::editedPreviewAndDateBox()
     state.editPreview(QStringLiteral("Сегодня"));
     state.insertDate(QStringLiteral("завтра"));
     QCOMPARE(state.previewText(), QStringLiteral("Сегодня завтра"));
-    QCOMPARE(state.outputStatement(), TargetChoices[0] + DateVariableExpression);
+    QCOMPARE(state.outputStatement(), u"Form1.Caption =MyDate"_s);
 }
 
 void TestComposition::ownTextDoublesQuotes_data()
@@ -261,9 +266,9 @@ void TestComposition::ownTextDoublesQuotes()
     QFETCH(QString, literal);
     CompositionState state = targeted();
     state.insertOwnText(typed);
-    QCOMPARE(state.outputStatement(), TargetChoices[0] + literal);
+    QCOMPARE(state.outputStatement(), u"Form1.Caption ="_s + literal);
     QCOMPARE(state.previewText(), u' ' + typed);
-    QCOMPARE(state.declarationLine(), InitialDeclarationLine);
+    QCOMPARE(state.declarationLine(), u"Dim Generator"_s);
     QVERIFY(state.statementLines().isEmpty());
 }
 
@@ -284,7 +289,7 @@ void TestComposition::ownTextLineBreaksBecomeSpaces()
     QFETCH(QString, flattened);
     CompositionState state = targeted();
     state.insertOwnText(typed);
-    QCOMPARE(state.outputStatement(), TargetChoices[0] + u'"' + flattened + u'"');
+    QCOMPARE(state.outputStatement(), u"Form1.Caption =\""_s + flattened + u'"');
     QCOMPARE(state.previewText(), u' ' + flattened);
 }
 
@@ -304,31 +309,30 @@ void TestComposition::indexOutsideTheTable()
 
     CompositionState weekday = targeted();
     QCOMPARE(weekday.pickWeekdayStyle(index, QStringLiteral("w")), FragmentRequests);
-    QCOMPARE(weekday.outputStatement(), TargetChoices[0]);
+    QCOMPARE(weekday.outputStatement(), u"Form1.Caption ="_s);
     QCOMPARE(weekday.previewText(), QStringLiteral(" w"));
-    QCOMPARE(weekday.declarationLine(), InitialDeclarationLine + DeclarationFragments[7]);
-    QCOMPARE(weekday.statementLines().lines(), QStringList{text(StatementFragments[3])});
+    QCOMPARE(weekday.declarationLine(), u"Dim Generator,CisloDniaNedeli As String"_s);
+    QCOMPARE(weekday.statementLines().lines(), QStringList{WeekdayCode});
 
     CompositionState month = targeted();
     QCOMPARE(month.pickMonthStyle(index, QStringLiteral("m")), FragmentRequests);
-    QCOMPARE(month.outputStatement(), TargetChoices[0]);
+    QCOMPARE(month.outputStatement(), u"Form1.Caption ="_s);
     QCOMPARE(month.previewText(), QStringLiteral(" m"));
-    QCOMPARE(month.declarationLine(), InitialDeclarationLine);
+    QCOMPARE(month.declarationLine(), u"Dim Generator"_s);
     QVERIFY(month.statementLines().isEmpty());
-    QCOMPARE(month.statementSlot(AssignNomMesyza), StatementFragments[4]);
+    QCOMPARE(month.statementSlot(AssignNomMesyza), MonthCode);
 
     CompositionState year = targeted();
     QCOMPARE(year.pickYearStyle(index, QStringLiteral("y")),
              FragmentRequests | Request::StartYearCount);
-    QCOMPARE(year.outputStatement(), TargetChoices[0]);
-    QCOMPARE(year.declarationLine(),
-             InitialDeclarationLine + DeclarationFragments[3] + DeclarationFragments[0]);
-    QCOMPARE(year.statementLines().lines(), QStringList{text(StatementFragments[1])});
+    QCOMPARE(year.outputStatement(), u"Form1.Caption ="_s);
+    QCOMPARE(year.declarationLine(), u"Dim Generator,God As String,MyDate As String"_s);
+    QCOMPARE(year.statementLines().lines(), QStringList{DateCode});
 
     CompositionState day = targeted();
     QCOMPARE(day.pickDayStyle(index, QStringLiteral("d")), FragmentRequests);
-    QCOMPARE(day.outputStatement(), TargetChoices[0]);
-    QCOMPARE(day.declarationLine(), InitialDeclarationLine);
+    QCOMPARE(day.outputStatement(), u"Form1.Caption ="_s);
+    QCOMPARE(day.declarationLine(), u"Dim Generator"_s);
     QVERIFY(day.statementLines().isEmpty());
     QVERIFY(day.arrayLines().isEmpty());
     QCOMPARE(day.statementSlot(AssignDataDnia), QString());
