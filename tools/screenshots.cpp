@@ -48,8 +48,8 @@ int main(int argc, char *argv[])
     const QStringList road = workedExampleSteps();
     bool ok = save(main, folder, "main-window.png");
     ok = ok && driver.perform(road.first()) && save(main, folder, "main-window-panel.png");
-    ok = ok && driver.click("Command5") && save(main, folder, "main-window-help.png");
-    ok = ok && driver.click("Label17") && driver.perform(road.at(1)) &&
+    ok = ok && driver.click(control::HelpButton) && save(main, folder, "main-window-help.png");
+    ok = ok && driver.click(control::HelpText) && driver.perform(road.at(1)) &&
          save(main, folder, "main-window-piece.png");
     ok = ok && driver.performAll(road.mid(2)) && driver.waitOutYearCount();
     ResultWindow *result = ok ? driver.generate() : nullptr;

@@ -103,13 +103,34 @@ WindowDriver::WindowDriver()
 
 WindowDriver::~WindowDriver() = default;
 
-bool WindowDriver::isShown(const char *name) const
+QWidget *WindowDriver::findWidget(Control control) const
+{
+    const QString name = QString::fromLatin1(control.name);
+    QList<QWidget *> found;
+    const auto lookIn = [&](QWidget *window) {
+        if (window->objectName() == name)
+            found.append(window);
+        found.append(window->findChildren<QWidget *>(name));
+    };
+    if (control.window != Window::Result)
+        lookIn(m_window.get());
+    if (control.window != Window::Main && m_window->resultWindow())
+        lookIn(m_window->resultWindow());
+    if (found.size() > 1) {
+        qWarning("%s names %d widgets; name the control with its window (driver::control)",
+                 control.name, int(found.size()));
+        return nullptr;
+    }
+    return found.value(0);
+}
+
+bool WindowDriver::isShown(Control name) const
 {
     const QWidget *widget = find(name);
     return widget && widget->isVisible();
 }
 
-QStringList WindowDriver::entries(const char *listName) const
+QStringList WindowDriver::entries(Control listName) const
 {
     QStringList texts;
     if (const PickList *combo = list(listName))
@@ -125,11 +146,10 @@ QTimer *WindowDriver::yearTimer() const
 
 QPlainTextEdit *WindowDriver::codeBox() const
 {
-    const ResultWindow *result = m_window->resultWindow();
-    return result ? result->findChild<QPlainTextEdit *>(QStringLiteral("Text1")) : nullptr;
+    return find<QPlainTextEdit>(control::CodeBox);
 }
 
-QPoint WindowDriver::centreOf(const char *name) const
+QPoint WindowDriver::centreOf(Control name) const
 {
     const QWidget *widget = find(name);
     return widget->mapTo(widget->window(), widget->rect().center());
@@ -148,22 +168,22 @@ QWidget *WindowDriver::clickAt(QPoint windowPos)
     return target;
 }
 
-bool WindowDriver::click(const char *widgetName)
+bool WindowDriver::click(Control widgetName)
 {
     QWidget *widget = find(widgetName);
     if (!widget || !widget->isVisible()) {
-        qWarning("%s is not there to click", widgetName);
+        qWarning("%s is not there to click", widgetName.name);
         return false;
     }
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     return true;
 }
 
-bool WindowDriver::pickInView(const char *listName, int index)
+bool WindowDriver::pickInView(Control listName, int index)
 {
     PickList *combo = list(listName);
     if (!combo || !combo->isVisible()) {
-        qWarning("%s is not there to pick from", listName);
+        qWarning("%s is not there to pick from", listName.name);
         return false;
     }
     // Open the drop-down with a click on the list's arrow, as a user does.
@@ -175,7 +195,7 @@ bool WindowDriver::pickInView(const char *listName, int index)
     QTest::mouseClick(combo, Qt::LeftButton, {}, arrow.center());
     QAbstractItemView *view = combo->view();
     if (!QTest::qWaitFor([view] { return view->isVisible(); })) {
-        qWarning("the drop-down of %s did not open", listName);
+        qWarning("the drop-down of %s did not open", listName.name);
         return false;
     }
     const QRect item = view->visualRect(view->model()->index(index, 0));
@@ -187,29 +207,29 @@ bool WindowDriver::pickInView(const char *listName, int index)
     QApplication::sendEvent(viewport, &move);
     QTest::mouseClick(viewport, Qt::LeftButton, {}, item.center());
     if (!QTest::qWaitFor([view] { return !view->isVisible(); })) {
-        qWarning("the drop-down of %s did not close on the click", listName);
+        qWarning("the drop-down of %s did not close on the click", listName.name);
         return false;
     }
     return true;
 }
 
-bool WindowDriver::focusOn(const char *widgetName)
+bool WindowDriver::focusOn(Control widgetName)
 {
     QWidget *widget = find(widgetName);
     if (!widget || !widget->isVisible()) {
-        qWarning("%s is not there to take the keyboard", widgetName);
+        qWarning("%s is not there to take the keyboard", widgetName.name);
         return false;
     }
     widget->setFocus(Qt::TabFocusReason);
     const QWidget *focused = QApplication::focusWidget();
     if (!focused || (focused != widget && !widget->isAncestorOf(focused))) {
-        qWarning("%s does not take the keyboard focus", widgetName);
+        qWarning("%s does not take the keyboard focus", widgetName.name);
         return false;
     }
     return true;
 }
 
-bool WindowDriver::pressOnList(const char *listName, Qt::Key key)
+bool WindowDriver::pressOnList(Control listName, Qt::Key key)
 {
     if (!list(listName) || !focusOn(listName))
         return false;
@@ -217,7 +237,7 @@ bool WindowDriver::pressOnList(const char *listName, Qt::Key key)
     return true;
 }
 
-bool WindowDriver::pickNeighbour(const char *listName)
+bool WindowDriver::pickNeighbour(Control listName)
 {
     const PickList *picks = list(listName);
     if (!picks)
@@ -226,7 +246,7 @@ bool WindowDriver::pickNeighbour(const char *listName)
     return pressOnList(listName, atEnd ? Qt::Key_Up : Qt::Key_Down);
 }
 
-bool WindowDriver::typeInto(const char *widgetName, const QString &text)
+bool WindowDriver::typeInto(Control widgetName, const QString &text)
 {
     if (!focusOn(widgetName))
         return false;
@@ -234,7 +254,7 @@ bool WindowDriver::typeInto(const char *widgetName, const QString &text)
     return true;
 }
 
-bool WindowDriver::paste(const char *widgetName, const QString &text)
+bool WindowDriver::paste(Control widgetName, const QString &text)
 {
     if (!focusOn(widgetName))
         return false;
@@ -245,7 +265,7 @@ bool WindowDriver::paste(const char *widgetName, const QString &text)
 
 ResultWindow *WindowDriver::generate()
 {
-    if (!click("Command4"))
+    if (!click(control::GenerateButton))
         return nullptr;
     ResultWindow *result = m_window->resultWindow();
     if (!result)

@@ -23,6 +23,53 @@ class QTimer;
 
 namespace chisloplet::driver {
 
+// Which window a control is looked for in. The two windows reuse control names: "Text1" is the
+// preview box in the main window and the code box in the result window.
+enum class Window { Either, Main, Result };
+
+// A control by its control name (the widget's object name) and window. A bare name looks in
+// both windows and finds nothing, with a warning, where it names more than one widget; the
+// constants below say which window they mean.
+struct Control
+{
+    constexpr Control(const char *controlName) : name(controlName) {} // NOLINT: names convert
+    constexpr Control(Window in, const char *controlName) : window(in), name(controlName) {}
+
+    Window window = Window::Either;
+    const char *name;
+};
+
+// The controls of the two windows.
+namespace control {
+inline constexpr Control MainForm{Window::Main, "Form1"};
+inline constexpr Control PreviewHeading{Window::Main, "Label10"};
+inline constexpr Control HelpButton{Window::Main, "Command5"};
+inline constexpr Control PreviewBox{Window::Main, "Text1"};
+inline constexpr Control TargetList{Window::Main, "Combo1"};
+inline constexpr Control AddButton{Window::Main, "Command1"};
+inline constexpr Control PiecePanel{Window::Main, "Frame4"};
+inline constexpr Control Hint{Window::Main, "Label16"};
+inline constexpr Control GenerateButton{Window::Main, "Command4"};
+inline constexpr Control OwnTextBox{Window::Main, "Text4"};
+inline constexpr Control OwnTextButton{Window::Main, "Command2"};
+inline constexpr Control WeekdayList{Window::Main, "Combo3"};
+inline constexpr Control DayList{Window::Main, "Combo6"};
+inline constexpr Control MonthList{Window::Main, "Combo4"};
+inline constexpr Control YearList{Window::Main, "Combo5"};
+inline constexpr Control DateArrow{Window::Main, "Label13"};
+inline constexpr Control DateBox{Window::Main, "Text5"};
+inline constexpr Control DateButton{Window::Main, "Command3"};
+inline constexpr Control HelpOverlay{Window::Main, "Frame9"};
+inline constexpr Control HelpText{Window::Main, "Label17"};
+inline constexpr Control CreditLine{Window::Main, "Label19"};
+inline constexpr Control HomepageLink{Window::Main, "Label20"};
+inline constexpr Control EmailLink{Window::Main, "Label18"};
+inline constexpr Control ResultForm{Window::Result, "Form2"};
+inline constexpr Control CodeBox{Window::Result, "Text1"};
+inline constexpr Control ResultHelpPanel{Window::Result, "Frame1"};
+inline constexpr Control ResultHelpText{Window::Result, "Label1"};
+} // namespace control
+
 // Raised once a window has been painted completely: by a queued call, which runs after the
 // paint and the flush that the paint event belongs to. Watches one window, the window with an
 // object name, which need not exist yet ("Form2", or "qtooltip_label" for a tooltip), or both.
@@ -91,28 +138,32 @@ public:
     const MainWindow &window() const { return *m_window; }
     RecordingLinkOpener &links() { return m_links; }
 
-    // A widget of the main window or, once generated, of the result window, by its name.
-    template <typename Widget = QWidget> Widget *find(const char *name) const;
-    PickList *list(const char *name) const { return find<PickList>(name); }
-    bool isShown(const char *name) const;
-    QStringList entries(const char *listName) const;
-    QTimer *yearTimer() const;               // Timer1
-    QPlainTextEdit *codeBox() const;         // the result window's Text1, once generated
-    QPoint centreOf(const char *name) const; // in the coordinates of the widget's window
+    // A widget of the main window or, once generated, of the result window; null where there
+    // is none, or (after a warning) where a bare name names more than one.
+    template <typename Widget = QWidget> Widget *find(Control control) const
+    {
+        return qobject_cast<Widget *>(findWidget(control));
+    }
+    PickList *list(Control control) const { return find<PickList>(control); }
+    bool isShown(Control control) const;
+    QStringList entries(Control list) const;
+    QTimer *yearTimer() const;              // Timer1
+    QPlainTextEdit *codeBox() const;        // the result window's Text1, once generated
+    QPoint centreOf(Control control) const; // in the coordinates of the widget's window
 
     // The topmost widget at a point of the main window, which a click there reaches.
     QWidget *widgetAt(QPoint windowPos) const;
     QWidget *clickAt(QPoint windowPos);
 
-    bool click(const char *widgetName);
-    bool pickInView(const char *listName, int index);
+    bool click(Control widget);
+    bool pickInView(Control list, int index);
     // One arrow key in the list's text field: each move of the selection is a pick.
-    bool pressOnList(const char *listName, Qt::Key key);
+    bool pressOnList(Control list, Qt::Key key);
     // Down to the next entry, or up from the last one: one key, so exactly one pick.
-    bool pickNeighbour(const char *listName);
-    bool typeInto(const char *widgetName, const QString &text);
+    bool pickNeighbour(Control list);
+    bool typeInto(Control widget, const QString &text);
     // Puts the text on the clipboard and presses Ctrl+V in the box.
-    bool paste(const char *widgetName, const QString &text);
+    bool paste(Control box, const QString &text);
     // Clicks the Generate button; the result window, not yet painted, or null.
     ResultWindow *generate();
 
@@ -123,25 +174,11 @@ public:
     bool waitOutYearCount();
 
 private:
-    bool focusOn(const char *widgetName);
+    QWidget *findWidget(Control control) const;
+    bool focusOn(Control widget);
 
     RecordingLinkOpener m_links;
     std::unique_ptr<MainWindow> m_window;
 };
-
-template <typename Widget> Widget *WindowDriver::find(const char *name) const
-{
-    const QString objectName = QString::fromLatin1(name);
-    if (m_window->objectName() == objectName)
-        return qobject_cast<Widget *>(m_window.get());
-    if (Widget *widget = m_window->findChild<Widget *>(objectName))
-        return widget;
-    if (ResultWindow *result = m_window->resultWindow()) {
-        if (result->objectName() == objectName)
-            return qobject_cast<Widget *>(result);
-        return result->findChild<Widget *>(objectName);
-    }
-    return nullptr;
-}
 
 } // namespace chisloplet::driver

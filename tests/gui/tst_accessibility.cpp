@@ -179,7 +179,7 @@ void TestAccessibility::links()
     QWidget *label = driver.find(link.toLatin1().constData());
     QAccessibleInterface *interface = accessible(label);
     QCOMPARE(interface->role(), QAccessible::Link);
-    QCOMPARE(interface->text(QAccessible::Name), driver.find<QLabel>(link.toLatin1())->text());
+    QCOMPARE(interface->text(QAccessible::Name), driver.find<QLabel>(link.toLatin1().constData())->text());
     QVERIFY(interface->state().focusable);
     QAccessibleActionInterface *actions = interface->actionInterface();
     QVERIFY(actions);
@@ -187,7 +187,7 @@ void TestAccessibility::links()
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(driver.links().targets.size(), 1);
     QVERIFY(driver.links().targets.first().toString().contains(
-        driver.find<QLabel>(link.toLatin1())->text()));
+        driver.find<QLabel>(link.toLatin1().constData())->text()));
     QVERIFY(driver.isShown("Frame9"));
 }
 

@@ -221,7 +221,7 @@ private:
             if (m_driver.entries(Lists[i]) != m_entries[qsizetype(i)])
                 return QStringLiteral("the entries of %1 changed").arg(QLatin1String(Lists[i]));
         }
-        const auto *preview = m_driver.find<QLineEdit>("Text1");
+        const auto *preview = m_driver.find<QLineEdit>(control::PreviewBox);
         if (m_driver.window().isVisible() && preview->text() != state.previewText())
             return QStringLiteral("the preview box does not show the preview");
         return {};
@@ -306,7 +306,7 @@ void TestSoak::longPreviewStaysWhole()
     }
     const CompositionState &state = driver.window().composition();
     QCOMPARE(state.previewText(), u' ' + longText + u' ' + longText);
-    auto *preview = driver.find<QLineEdit>("Text1");
+    auto *preview = driver.find<QLineEdit>(control::PreviewBox);
     QCOMPARE(preview->text(), state.previewText());
 
     preview->setFocus(Qt::TabFocusReason);
