@@ -74,13 +74,13 @@ private:
 
     QLabel *m_previewHeading = nullptr;  // Label10
     QPushButton *m_helpButton = nullptr; // Command5
-    QWidget *m_composingControls =
-        nullptr;                        // every control of the composition; the overlay covers it
-    QLineEdit *m_preview = nullptr;     // Text1
-    PickList *m_targets = nullptr;      // Combo1
-    QPushButton *m_addButton = nullptr; // Command1
-    QWidget *m_panel = nullptr;         // Frame4
-    QLabel *m_hint = nullptr;           // Label16
+    // Every control of the composition, under one parent that the help overlay covers.
+    QWidget *m_composingControls = nullptr;
+    QLineEdit *m_preview = nullptr;          // Text1
+    PickList *m_targets = nullptr;           // Combo1
+    QPushButton *m_addButton = nullptr;      // Command1
+    QWidget *m_panel = nullptr;              // Frame4
+    QLabel *m_hint = nullptr;                // Label16
     QPushButton *m_generateButton = nullptr; // Command4
 
     QLineEdit *m_ownText = nullptr;         // Text4
