@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Chisloplet authors
 // SPDX-License-Identifier: MIT
 
-// Visual Basic takes at most 1,023 characters on a physical line and 24 line continuations in a
-// statement; the output statement of the function text must keep both, whatever the pieces.
+// The output statement of the function text keeps Visual Basic's line limits whatever the
+// pieces, and splits where the rows say; the composition rules' checker reads it back.
 #include "assembly.h"
 #include "catalogue.h"
 #include "compositionrules.h"
@@ -14,8 +14,9 @@ using namespace chisloplet::catalogue;
 
 namespace {
 
-constexpr qsizetype LanguageLineLimit = 1023;
-constexpr int LanguageContinuationLimit = 24;
+using compositionrules::LanguageContinuationLimit;
+using compositionrules::LanguageLineLimit;
+
 // A literal piece fills a continued line: quote, piece, quote, joiner, " _".
 constexpr qsizetype FullPiece = LanguageLineLimit - 5;
 
@@ -66,40 +67,6 @@ CompositionState compose(int target, const Pieces &pieces)
     return state;
 }
 
-// Code as Visual Basic reads it, enough to see that nothing was lost, doubled or reordered:
-// the string literals' text as written (quotes still doubled), the code between them without
-// spaces and joiners, and how many literals and joiners there are.
-struct Reading
-{
-    QString literals;
-    QString code;
-    qsizetype literalCount = 0;
-    qsizetype joiners = 0;
-};
-
-Reading read(QStringView code)
-{
-    Reading reading;
-    bool inLiteral = false;
-    for (qsizetype i = 0; i < code.size(); ++i) {
-        const QChar c = code[i];
-        if (inLiteral && c == u'"' && i + 1 < code.size() && code[i + 1] == u'"') {
-            reading.literals += QStringLiteral("\"\"");
-            ++i;
-        } else if (c == u'"') {
-            inLiteral = !inLiteral;
-            reading.literalCount += inLiteral;
-        } else if (inLiteral) {
-            reading.literals += c;
-        } else if (c == u'+') {
-            ++reading.joiners;
-        } else if (c != u' ') {
-            reading.code += c;
-        }
-    }
-    return reading;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Pieces)
@@ -124,11 +91,16 @@ void TestLineLimits::limitsHold_data()
     const Piece weekday{Piece::Weekday, {}};
     const Piece year{Piece::Year, {}};
 
-    // "Form1.Caption =" is 15 characters, an own text's quotes two more.
-    QTest::newRow("line of 1,023") << 0 << Pieces{own(QString(1006, u'ж'))} << false << 1 << 0;
-    QTest::newRow("line of 1,024") << 0 << Pieces{own(QString(1007, u'ж'))} << false << 2 << 1;
+    // "Form1.Caption =" is 15 characters, an own text's quotes two more, a joiner one.
+    const qsizetype ownTextFilling = LanguageLineLimit - 15 - 2;
+    const qsizetype weekdayLength = WeekdayExpressions[3].size();
+    QTest::newRow("line of 1,023")
+        << 0 << Pieces{own(QString(ownTextFilling, u'ж'))} << false << 1 << 0;
+    QTest::newRow("line of 1,024")
+        << 0 << Pieces{own(QString(ownTextFilling + 1, u'ж'))} << false << 2 << 1;
     QTest::newRow("line of 1,024 with a catalogue piece")
-        << 0 << Pieces{own(QString(958, u'ж')), weekday} << false << 2 << 1;
+        << 0 << Pieces{own(QString(ownTextFilling - 1 - weekdayLength + 1, u'ж')), weekday} << false
+        << 2 << 1;
     QTest::newRow("catalogue pieces only") << 2 << repeated(weekday, 40) << false << 2 << 1;
     QTest::newRow("5,000 characters with quotes")
         << 0 << Pieces{weekday, own(quotedText(5000)), year} << false << 0 << -1;
@@ -136,9 +108,11 @@ void TestLineLimits::limitsHold_data()
     QTest::newRow("doubling pushes the literal over the line")
         << 3 << Pieces{own(QString(990, u'ж') + QString(10, u'"'))} << false << 2 << 1;
     QTest::newRow("24 continuations")
-        << 0 << Pieces{own(QString(24 * FullPiece, u'ж'))} << false << 25 << 24;
+        << 0 << Pieces{own(QString(LanguageContinuationLimit * FullPiece, u'ж'))} << false
+        << LanguageContinuationLimit + 1 << LanguageContinuationLimit;
     QTest::newRow("25 continuations")
-        << 0 << Pieces{own(QString(25 * FullPiece, u'ж'))} << true << 28 << -1;
+        << 0 << Pieces{own(QString((LanguageContinuationLimit + 1) * FullPiece, u'ж'))} << true
+        << 28 << -1;
     QTest::newRow("40,000 characters, printed")
         << 1 << Pieces{own(quotedText(40000))} << true << 0 << -1;
     QTest::newRow("40,000 characters among pieces, own target")
@@ -148,8 +122,8 @@ void TestLineLimits::limitsHold_data()
         << 0 << repeated(weekday, 600) << true << 0 << -1;
 }
 
-// Every line within the limit, every statement within its continuations, and every piece whole
-// and in order: read back, the lines give the same literals and code as the one long statement.
+// The rules' checker holds the function text to the limits and reads every piece back whole and
+// in order; the rows say how the output statement is laid out.
 void TestLineLimits::limitsHold()
 {
     QFETCH(int, target);
@@ -160,50 +134,24 @@ void TestLineLimits::limitsHold()
 
     const CompositionState state = compose(target, pieces);
     const QString text = assembleFunction(state);
-    const QList<QStringView> lines = QStringView(text).split(u"\r\n");
-    for (QStringView line : lines)
-        QVERIFY2(line.size() <= LanguageLineLimit, qPrintable(QString::number(line.size())));
-    QCOMPARE(lines.at(lines.size() - 3), OutputCommentLine);
-    QVERIFY(lines.at(1).startsWith(u"Dim Generator"));
+    const QString failure = compositionrules::checkFunctionText(state, text);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
+    // Between the statement and array lines and the comment line: the output statement's lines.
+    const QList<QStringView> lines = QStringView(text).split(u"\r\n");
     const qsizetype first = 2 + state.statementLines().size() + state.arrayLines().size();
     const QList<QStringView> output = lines.mid(first, lines.size() - 3 - first);
     if (outputLines > 0)
         QCOMPARE(output.size(), outputLines);
     if (outputLines == 1)
         QCOMPARE(output.first(), QStringView(state.outputStatement()));
-    for (QStringView line : output)
-        QVERIFY2(compositionrules::stringLiteralsClosed(line),
-                 qPrintable(line.left(80).toString()));
-
-    const QString &targetText = state.outputTarget();
     compositionrules::OutputReading reading;
-    const QString unread = compositionrules::readOutputLines(output, targetText, reading);
-    QVERIFY2(unread.isEmpty(), qPrintable(unread));
+    QCOMPARE(compositionrules::readOutputLines(output, state.outputTarget(), reading), QString());
     QCOMPARE(reading.gathered, gathered);
     if (gathered)
         QVERIFY(reading.statements.size() >= 3);
-    for (int lineContinuations : std::as_const(reading.continuations)) {
-        QVERIFY(lineContinuations <= LanguageContinuationLimit);
-        if (!gathered && continuations >= 0)
-            QCOMPARE(lineContinuations, continuations);
-    }
-    const QString &code = reading.code;
-
-    const Reading expected = read(QStringView(state.outputStatement()).mid(targetText.size()));
-    const Reading actual = read(code);
-    QCOMPARE(actual.literals, expected.literals);
-    QCOMPARE(actual.code, expected.code);
-    // Each cut of a literal adds a literal and the joiner before it, nothing else.
-    QCOMPARE(actual.joiners - expected.joiners, actual.literalCount - expected.literalCount);
-
-    QString ownTexts;
-    for (const Piece &piece : pieces) {
-        if (piece.kind != Piece::OwnText)
-            return;
-        ownTexts += QString(piece.text).replace(u'"', QStringLiteral("\"\""));
-    }
-    QCOMPARE(actual.literals, ownTexts);
+    else if (continuations >= 0)
+        QCOMPARE(reading.continuations, QList<int>{continuations});
 }
 
 void TestLineLimits::pieceEndsBeforeAPair_data()

@@ -16,10 +16,6 @@ namespace {
 
 constexpr QStringView LineEnd = u"\r\n";
 
-// Visual Basic's own limits, stated here apart from the assembly's so that the check stands alone.
-constexpr qsizetype LanguageLineLimit = 1023;
-constexpr int LanguageContinuationLimit = 24;
-
 QString describe(const char *rule, const QString &detail = QString())
 {
     QString message = QString::fromUtf8(rule);

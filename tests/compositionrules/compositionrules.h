@@ -56,6 +56,12 @@ private:
     bool m_yearPending = false;
 };
 
+// Visual Basic's own limits: the longest physical line (CR LF not counted) and the most line
+// continuations of one statement. Stated here apart from the assembly's so that the check
+// stands alone.
+inline constexpr qsizetype LanguageLineLimit = 1023;
+inline constexpr int LanguageContinuationLimit = 24;
+
 // Whether a function text must keep Visual Basic's line limits: it must wherever the window can
 // have built its composition (see CompositionRules::piecesJoined).
 enum class LineLimits { Kept, NotRequired };
