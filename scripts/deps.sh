@@ -32,7 +32,8 @@ build_extra_packages=(
     qt6-qpa-plugins
 )
 # For scripts/test.sh beyond the package build's own tests: the X11, clipboard and
-# accessibility checks, the metadata checks, the sanitizer and fuzz build, licence and style.
+# accessibility checks, the metadata checks, the sanitizer and fuzz build, licence and style
+# (formatting of the C++ files, shellcheck on the scripts).
 test_packages=(
     x11-utils
     parcellite
@@ -47,9 +48,12 @@ test_packages=(
     libclang-rt-14-dev
     llvm
     reuse
+    clang-format
+    shellcheck
 )
 screenshot_packages=(
     openbox
+    x11-utils
 )
 package_packages=(
     dpkg-dev

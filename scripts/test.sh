@@ -10,6 +10,19 @@ scripts/deps.sh test
 reuse lint
 scripts/check-copyright.py
 
+# Style: every tracked C++ file as .clang-format lays it out.
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+
+# Every tracked shell script (by its first line) through shellcheck.
+shell_scripts=()
+while IFS= read -r file; do
+    first_line=$(head -c 100 "$file" | tr -d '\0' | head -n 1)
+    if [[ $first_line =~ ^\#!(/usr/bin/env\ |/bin/)(ba)?sh ]]; then
+        shell_scripts+=("$file")
+    fi
+done < <(git ls-files)
+shellcheck "${shell_scripts[@]}"
+
 cmake --preset default
 cmake --build --preset default
 ctest --preset default

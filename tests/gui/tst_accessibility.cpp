@@ -179,7 +179,8 @@ void TestAccessibility::links()
     QWidget *label = driver.find(link.toLatin1().constData());
     QAccessibleInterface *interface = accessible(label);
     QCOMPARE(interface->role(), QAccessible::Link);
-    QCOMPARE(interface->text(QAccessible::Name), driver.find<QLabel>(link.toLatin1().constData())->text());
+    QCOMPARE(interface->text(QAccessible::Name),
+             driver.find<QLabel>(link.toLatin1().constData())->text());
     QVERIFY(interface->state().focusable);
     QAccessibleActionInterface *actions = interface->actionInterface();
     QVERIFY(actions);
