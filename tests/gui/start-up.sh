@@ -28,71 +28,83 @@ run() {
     sed 's/^/  stdout: /' "$out"
     sed 's/^/  stderr: /' "$err"
 }
+# Each check reports what it expected and marks the case failed; the case runs on.
 failed=0
-expect() {
-    eval "$1" || {
-        echo "$case: expected $1"
-        failed=1
-    }
+fail() {
+    echo "$case: expected $1"
+    failed=1
 }
-stderr_has() { grep -qF -- "$1" "$err"; }
-stdout_has() { grep -qF -- "$1" "$out"; }
-lines() { wc -l <"$1"; }
+status_is() { [ "$status" -eq "$1" ] || fail "status $1"; }
+stderr_lines_are() { [ "$(wc -l <"$err")" -eq "$1" ] || fail "$1 line(s) on stderr"; }
+stderr_empty() { [ ! -s "$err" ] || fail "nothing on stderr"; }
+stdout_empty() { [ ! -s "$out" ] || fail "nothing on stdout"; }
+stderr_has() { grep -qF -- "$1" "$err" || fail "stderr to hold: $1"; }
+stderr_lacks() { ! grep -qF -- "$1" "$err" || fail "stderr not to hold: $1"; }
+stdout_has() { grep -qF -- "$1" "$out" || fail "stdout to hold: $1"; }
+stdout_is() { [ "$(cat "$out")" = "$1" ] || fail "stdout to be: $1"; }
 
 case $case in
 no-display)
     run QT_QPA_PLATFORM=xcb
-    expect '[ $status -eq 1 ] && [ $(lines "$err") -eq 1 ]'
-    expect 'stderr_has "no display could be opened; start it on a desktop, or set DISPLAY or WAYLAND_DISPLAY"'
+    status_is 1
+    stderr_lines_are 1
+    stderr_has "no display could be opened; start it on a desktop, or set DISPLAY or WAYLAND_DISPLAY"
     ;;
 unreachable-display)
     run QT_QPA_PLATFORM=xcb DISPLAY=:4711
-    expect '[ $status -eq 1 ] && [ $(lines "$err") -eq 1 ]'
-    expect 'stderr_has "no display could be opened: DISPLAY=:4711 cannot be reached"'
+    status_is 1
+    stderr_lines_are 1
+    stderr_has "no display could be opened: DISPLAY=:4711 cannot be reached"
     ;;
 unknown-plugin)
     # A display is set; the cause is the plugin, and the toolkit's message names it.
     run QT_QPA_PLATFORM=nonsense DISPLAY=:4711
-    expect '[ $status -eq 1 ]'
-    expect '! stderr_has "no display"'
-    expect 'stderr_has "plugin \"nonsense\""'
-    expect 'stderr_has "Available platform plugins are:"'
+    status_is 1
+    stderr_lacks "no display"
+    stderr_has 'plugin "nonsense"'
+    stderr_has "Available platform plugins are:"
     ;;
 unknown-plugin-option)
     run DISPLAY=:4711 -- -platform nonsense
-    expect '[ $status -eq 1 ]'
-    expect '! stderr_has "no display"'
-    expect 'stderr_has "plugin \"nonsense\""'
+    status_is 1
+    stderr_lacks "no display"
+    stderr_has 'plugin "nonsense"'
     ;;
 wayland-only)
     # A Wayland session without XWayland: the toolkit tries its Wayland plugin first.
     run XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=chisloplet-test-no-such-socket
-    expect '[ $status -eq 1 ]'
+    status_is 1
     if ls "$plugins"/platforms/libqwayland-* >/dev/null 2>&1; then
-        expect 'stderr_has "no display could be opened: WAYLAND_DISPLAY=chisloplet-test-no-such-socket cannot be reached"'
+        stderr_has "no display could be opened: WAYLAND_DISPLAY=chisloplet-test-no-such-socket cannot be reached"
     else
-        expect '! stderr_has "no display"'
-        expect 'stderr_has "plugin \"wayland\""'
+        stderr_lacks "no display"
+        stderr_has 'plugin "wayland"'
     fi
     ;;
 help)
     run QT_QPA_PLATFORM=xcb -- --help
-    expect '[ $status -eq 0 ] && [ ! -s "$err" ]'
-    expect 'stdout_has "Usage:" && stdout_has "--version" && stdout_has "-platform"'
+    status_is 0
+    stderr_empty
+    stdout_has "Usage:"
+    stdout_has "--version"
+    stdout_has "-platform"
     ;;
 version)
     for option in --version -v "-platform offscreen --version" "--style=fusion -v"; do
         # shellcheck disable=SC2086 # the option lists are split on purpose
         run QT_QPA_PLATFORM=xcb -- $option
-        expect '[ $status -eq 0 ] && [ ! -s "$err" ]'
-        expect '[ "$(cat "$out")" = "chisloplet $version" ]'
+        status_is 0
+        stderr_empty
+        stdout_is "chisloplet $version"
     done
     ;;
 usage-error)
     for argument in --bogus -x stray-argument "-platform"; do
         run QT_QPA_PLATFORM=xcb -- "$argument"
-        expect '[ $status -eq 2 ] && [ ! -s "$out" ]'
-        expect 'stderr_has "chisloplet: " && stderr_has "Try '\''chisloplet --help'\''"'
+        status_is 2
+        stdout_empty
+        stderr_has "chisloplet: "
+        stderr_has "Try 'chisloplet --help'"
     done
     ;;
 *)
