@@ -17,9 +17,25 @@ using namespace chisloplet::driver;
 
 namespace {
 
+// The window manager has framed the window once the frame is larger than the window; then the
+// frame and the window are drawn before the events run out.
+bool framed(QWidget *window)
+{
+    const bool hasFrame = QTest::qWaitFor(
+        [window] { return window->frameGeometry().size() != window->geometry().size(); }, 5000);
+    if (!hasFrame) {
+        std::fprintf(stderr, "%s got no frame from the window manager\n",
+                     qPrintable(window->objectName()));
+        return false;
+    }
+    return QTest::qWaitForWindowExposed(window);
+}
+
 bool save(QWidget *window, const QDir &folder, const char *name)
 {
-    QTest::qWait(400); // let the window manager draw the frame
+    if (!framed(window))
+        return false;
+    QCoreApplication::processEvents();
     const QRect frame = window->frameGeometry();
     const QPixmap shot =
         window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
