@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Chisloplet authors
 // SPDX-License-Identifier: MIT
 
-#include "boxcapacity.h"
+#include "capacityguard.h"
 
 #include <QApplication>
 #include <QClipboard>

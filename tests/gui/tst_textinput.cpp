@@ -5,7 +5,7 @@
 // or the keys: when there is nothing to take, nothing is pasted, the window stays and the text is
 // kept; a long text reaches the preview and the code whole; a text a box cannot hold is refused
 // whole, and the box says so.
-#include "boxcapacity.h"
+#include "capacityguard.h"
 #include "windowdriver.h"
 
 #include <QAction>
