@@ -18,6 +18,8 @@ PickList::PickList(QWidget *parent) : QComboBox(parent)
     // Enter in the text field would otherwise pick an entry whose text matches the field.
     QObject::disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
     connect(this, &QComboBox::activated, this, &PickList::onActivated);
+    connect(lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString &text) { m_shownText = text; });
 }
 
 void PickList::fill(const QStringList &entries, const QString &prompt)
@@ -25,8 +27,15 @@ void PickList::fill(const QStringList &entries, const QString &prompt)
     clear();
     setMaxCount(int(entries.size()));
     addItems(entries);
-    setCurrentIndex(-1);
-    setEditText(prompt);
+    showAgain(-1, prompt);
+}
+
+void PickList::showAgain(int entry, const QString &text)
+{
+    setCurrentIndex(entry);
+    setEditText(text);
+    m_shownEntry = entry;
+    m_shownText = text;
 }
 
 void PickList::keyPressEvent(QKeyEvent *event)
@@ -50,6 +59,8 @@ void PickList::onActivated(int index)
     // Picking the entry already current leaves typed text in the field; show the entry.
     setEditText(itemText(index));
     Q_EMIT picked(index, itemText(index));
+    m_shownEntry = index;
+    m_shownText = itemText(index);
 }
 
 } // namespace chisloplet

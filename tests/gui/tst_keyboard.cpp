@@ -237,15 +237,19 @@ void TestKeyboard::focusAfterPiece()
     press(piece.startsWith(u'C') && piece.contains(QLatin1String("Combo")) ? Qt::Key_Down
                                                                            : Qt::Key_Space);
     QVERIFY(!driver.isShown("Frame4"));
-    // The user's next step, not the Help button.
+    // The next piece, not the Help button nor Generate, where Enter would end the work.
+    QVERIFY2(hasFocus(driver, "Command1"), qPrintable(focused()->objectName()));
+    // Generate is one Tab on, and Shift+Tab comes back.
+    press(Qt::Key_Tab);
     QVERIFY2(hasFocus(driver, "Command4"), qPrintable(focused()->objectName()));
-    // And again after Add: the panel comes back, the next piece leads back to Generate.
-    QVERIFY(tabTo(driver, "Command1"));
+    press(Qt::Key_Backtab);
+    QVERIFY(hasFocus(driver, "Command1"));
+    // And again after Add: the panel comes back, the next piece leads back to Add.
     press(Qt::Key_Return);
     QVERIFY(driver.isShown("Frame4"));
     QVERIFY(tabTo(driver, "Combo6"));
     press(Qt::Key_Down);
-    QVERIFY2(hasFocus(driver, "Command4"), qPrintable(focused()->objectName()));
+    QVERIFY2(hasFocus(driver, "Command1"), qPrintable(focused()->objectName()));
 }
 
 void TestKeyboard::composeGenerateAndCopy()
@@ -257,8 +261,7 @@ void TestKeyboard::composeGenerateAndCopy()
     press(Qt::Key_Down);
     QVERIFY(tabTo(driver, "Combo3"));
     press(Qt::Key_Down);
-    QVERIFY(hasFocus(driver, "Command4"));
-    QVERIFY(tabTo(driver, "Command1"));
+    QVERIFY(hasFocus(driver, "Command1"));
     press(Qt::Key_Return);
     QVERIFY(tabTo(driver, "Combo4"));
     press(Qt::Key_Down);
@@ -276,6 +279,8 @@ void TestKeyboard::composeGenerateAndCopy()
     QVERIFY(expected.contains(QStringLiteral("CisloDniaNedeli")));
     QVERIFY(expected.contains(QStringLiteral("Mesyz")));
 
+    QVERIFY(hasFocus(driver, "Command1"));
+    press(Qt::Key_Tab);
     QVERIFY(hasFocus(driver, "Command4"));
     press(Qt::Key_Return);
     ResultWindow *result = driver.window().resultWindow();
