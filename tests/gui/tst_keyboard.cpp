@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -65,6 +66,7 @@ private Q_SLOTS:
     void focusAfterPiece_data();
     void focusAfterPiece();
     void composeGenerateAndCopy();
+    void tabInTheResultWindow();
 };
 
 void TestKeyboard::escapeClosesMainHelp()
@@ -292,6 +294,37 @@ void TestKeyboard::composeGenerateAndCopy()
     press(Qt::Key_C, Qt::ControlModifier);
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), expected);
     QVERIFY(expected.endsWith(QStringLiteral("End Function\r\n")));
+}
+
+void TestKeyboard::tabInTheResultWindow()
+{
+    WindowDriver driver;
+    QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3"})));
+    ResultWindow *result = driver.generate();
+    QVERIFY(result);
+    QVERIFY(activate(result));
+    QPlainTextEdit *code = driver.codeBox();
+    const QString text = code->toPlainText();
+    QCOMPARE(focused(), code);
+    // Tab leaves the code as it is and goes to the menu bar, its item lit; Return chooses it.
+    press(Qt::Key_Tab);
+    QCOMPARE(code->toPlainText(), text);
+    QCOMPARE(focused(), result->menuBar());
+    QCOMPARE(result->menuBar()->activeAction(), result->findChild<QAction *>(QStringLiteral("meny")));
+    press(Qt::Key_Return);
+    QVERIFY(driver.isShown("Frame1"));
+    press(Qt::Key_Escape);
+    QCOMPARE(focused(), code);
+    // Round the two stops both ways.
+    press(Qt::Key_Backtab);
+    QCOMPARE(focused(), result->menuBar());
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), code);
+    QVERIFY(!result->menuBar()->activeAction());
+    press(Qt::Key_Tab);
+    press(Qt::Key_Space);
+    QVERIFY(driver.isShown("Frame1"));
+    QCOMPARE(code->toPlainText(), text);
 }
 
 QTEST_MAIN(TestKeyboard)
