@@ -498,6 +498,8 @@ void MainWindow::setAccessibleNames()
         list->setAccessibleDescription(name.toString());
         list->lineEdit()->setAccessibleName(name.toString());
     }
+    for (QLabel *label : {m_hint, m_dateArrow})
+        label->setAccessibleName(withoutArrow(label->text()));
     m_ownText->setAccessibleName(OwnTextName.toString());
     m_ownTextInsert->setAccessibleName(OwnTextInsertName.toString());
     m_date->setAccessibleName(DateName.toString());

@@ -3,15 +3,46 @@
 
 #include "picklist.h"
 
-#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
+#include <QStyleOptionViewItem>
 #include <QWheelEvent>
 
 namespace chisloplet {
 
+namespace {
+
+// The drop-down's entries. A hidden list's entries have no place on the screen, so screen
+// readers, which judge an entry by where it lies, do not take them for showing.
+class DropDownView : public QListView
+{
+public:
+    explicit DropDownView(const QComboBox *list) : m_list(list) {}
+
+    QRect visualRect(const QModelIndex &index) const override
+    {
+        return m_list->isVisible() ? QListView::visualRect(index) : QRect();
+    }
+
+protected:
+    // As the toolkit's own drop-down: the list's font, the whole row marked when picked.
+    void initViewItemOption(QStyleOptionViewItem *option) const override
+    {
+        QListView::initViewItemOption(option);
+        option->showDecorationSelected = true;
+        option->font = m_list->font();
+    }
+
+private:
+    const QComboBox *m_list;
+};
+
+} // namespace
+
 PickList::PickList(QWidget *parent) : QComboBox(parent)
 {
+    setView(new DropDownView(this));
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);

@@ -8,9 +8,11 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 
 using namespace chisloplet;
@@ -77,6 +79,10 @@ private Q_SLOTS:
     void helpTextsHideTheirOverlays();
     void creditLineHasNoAction();
     void coveredIsNotShowing();
+    void hiddenListsEntriesAreNotShowing();
+    void codeBoxIsTheOneFocusedObject();
+    void arrowsAreNotReadOut_data();
+    void arrowsAreNotReadOut();
 };
 
 void TestAccessibility::everyControlHasAName()
@@ -256,6 +262,90 @@ void TestAccessibility::coveredIsNotShowing()
     QVERIFY(driver.click("Label17"));
     for (const char *name : covered)
         QVERIFY2(!accessible(driver.find(name))->state().invisible, name);
+}
+
+// The entries of a list as a screen reader finds them: the list items below its interface.
+QList<QAccessibleInterface *> entriesOf(QWidget *list)
+{
+    QList<QAccessibleInterface *> entries;
+    QList<QAccessibleInterface *> open{accessible(list)};
+    while (!open.isEmpty()) {
+        QAccessibleInterface *node = open.takeFirst();
+        for (int i = 0; i < node->childCount(); ++i)
+            if (QAccessibleInterface *child = node->child(i)) {
+                if (child->role() == QAccessible::ListItem)
+                    entries.append(child);
+                else
+                    open.append(child);
+            }
+    }
+    return entries;
+}
+
+void TestAccessibility::hiddenListsEntriesAreNotShowing()
+{
+    WindowDriver driver;
+    const char *styleLists[] = {"Combo3", "Combo4", "Combo5", "Combo6"};
+    const auto showing = [&](const char *name) {
+        const QList<QAccessibleInterface *> entries = entriesOf(driver.find(name));
+        return std::count_if(entries.cbegin(), entries.cend(),
+                             [](QAccessibleInterface *entry) { return !entry->state().invisible; });
+    };
+    for (const char *name : styleLists) {
+        QVERIFY2(!entriesOf(driver.find(name)).isEmpty(), name);
+        QVERIFY2(showing(name) == 0, name);
+    }
+    // With the panel up they are there to be read; gone again with it, also after a drop-down
+    // has been open.
+    QVERIFY(driver.pickInView("Combo1", 0));
+    for (const char *name : styleLists)
+        QVERIFY2(showing(name) > 0, name);
+    QVERIFY(driver.pickInView("Combo4", 1));
+    QVERIFY(!driver.isShown("Frame4"));
+    for (const char *name : styleLists)
+        QVERIFY2(showing(name) == 0, name);
+    QVERIFY(showing("Combo1") > 0);
+}
+
+void TestAccessibility::codeBoxIsTheOneFocusedObject()
+{
+    BothWindows both;
+    QVERIFY(both.result);
+    QList<QAccessibleInterface *> focused;
+    QList<QAccessibleInterface *> open{accessible(both.result)};
+    while (!open.isEmpty()) {
+        QAccessibleInterface *node = open.takeFirst();
+        if (node->state().focused)
+            focused.append(node);
+        for (int i = 0; i < node->childCount(); ++i)
+            if (QAccessibleInterface *child = node->child(i))
+                open.append(child);
+    }
+    QCOMPARE(focused.size(), 1);
+    QCOMPARE(focused.first()->object(), both.driver.codeBox());
+    // Its text area is part of it, by its name.
+    QPlainTextEdit *box = both.driver.codeBox();
+    QCOMPARE(nameOf(box->viewport()), nameOf(box));
+}
+
+void TestAccessibility::arrowsAreNotReadOut_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("hint") << "Label16"
+                          << "Если результат вас устраивает жмите здесь";
+    QTest::newRow("date arrow") << "Label13"
+                                << "Такой вид";
+}
+
+void TestAccessibility::arrowsAreNotReadOut()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, name);
+    WindowDriver driver;
+    QLabel *widget = driver.find<QLabel>(label.toLatin1().constData());
+    QVERIFY(widget->text().endsWith(QLatin1String("--->")));
+    QCOMPARE(nameOf(widget), name);
 }
 
 QTEST_MAIN(TestAccessibility)
