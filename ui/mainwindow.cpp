@@ -121,6 +121,7 @@ MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
     connectUndo();
     fillFromToday(today, locale);
     setAccessibleNames();
+    setToolTips();
     FocusRing::install(this);
     // A close button only, from the flags above; and no task-bar entry.
     leaveOutOfTaskBars(this);
@@ -508,6 +509,39 @@ void MainWindow::setAccessibleNames()
     m_helpText->setAccessibleName(oneLine(HelpText.toString()));
     for (QLabel *label : {m_credit, m_homepage, m_email})
         label->setAccessibleName(label->text());
+}
+
+void MainWindow::setToolTips()
+{
+    // What each list's piece adds to the phrase and to the code; the own-text insert button
+    // keeps its tooltip «Ввести».
+    //: Tooltip of the weekday style list.
+    m_weekdayStyles->setToolTip(tr("Добавляет день недели в выбранном виде: цифрой, словом "
+                                   "или сокращением; код берёт его из даты в момент вызова"));
+    //: Tooltip of the day style list.
+    m_dayStyles->setToolTip(tr("Добавляет число месяца: цифрами или словами («двадцатое»); "
+                               "для слов код получает таблицу из 31 строки"));
+    //: Tooltip of the month style list.
+    m_monthStyles->setToolTip(tr("Добавляет месяц: номером, названием или словом в родительном "
+                                 "падеже («ноября»); для него код получает таблицу месяцев"));
+    //: Tooltip of the year style list.
+    m_yearStyles->setToolTip(
+        tr("Добавляет год: числом или со словом «г.», «год», «года»; код берёт его из даты"));
+    //: Tooltip of the Add button.
+    m_addButton->setToolTip(tr("Добавить к фразе ещё одну часть"));
+    //: Tooltip of the date insert button.
+    m_dateInsert->setToolTip(tr("Вставить дату из поля слева; код выведет дату в момент вызова"));
+    //: Tooltip of the Generate button.
+    m_generateButton->setToolTip(tr("Показать код функции Chisloplet в отдельном окне"));
+    //: Tooltip of the Help button.
+    m_helpButton->setToolTip(tr("Показать справку и ссылки"));
+    // The last target, «Сам расположу =», leaves the place to the user.
+    const int ownPlace = m_targets->count() - 1;
+    //: Tooltip of the target «Сам расположу =».
+    m_targets->setItemData(ownPlace,
+                           tr("Место вывода впишите в код сами: замените «Сам расположу» "
+                              "перед «=» в строке вывода"),
+                           Qt::ToolTipRole);
 }
 
 bool MainWindow::focusNextPrevChild(bool next)

@@ -64,6 +64,7 @@ private:
     void connectEvents();
     void fillFromToday(QDate today, const QLocale &locale);
     void setAccessibleNames();
+    void setToolTips();
 
     template <typename Operation> void addPiece(const QString &pieceText, Operation operation);
     template <typename Operation> void takeStep(Operation operation);

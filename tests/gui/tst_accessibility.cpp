@@ -4,13 +4,17 @@
 // What a screen reader learns about both windows: names, roles, states and actions.
 #include "windowdriver.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include <algorithm>
 #include <optional>
@@ -83,6 +87,7 @@ private Q_SLOTS:
     void codeBoxIsTheOneFocusedObject();
     void arrowsAreNotReadOut_data();
     void arrowsAreNotReadOut();
+    void toolTips();
 };
 
 void TestAccessibility::everyControlHasAName()
@@ -346,6 +351,56 @@ void TestAccessibility::arrowsAreNotReadOut()
     QLabel *widget = driver.find<QLabel>(label.toLatin1().constData());
     QVERIFY(widget->text().endsWith(QLatin1String("--->")));
     QCOMPARE(nameOf(widget), name);
+}
+
+// The tooltip that the mouse resting at a point of the widget brings up, or empty.
+QString toolTipAt(QWidget *widget, QPoint at)
+{
+    QToolTip::hideText();
+    QHelpEvent rest(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &rest);
+    if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }, 1000))
+        return {};
+    const QString text = QToolTip::text();
+    QToolTip::hideText();
+    return text;
+}
+
+bool isRussian(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
+
+void TestAccessibility::toolTips()
+{
+    WindowDriver driver;
+    QVERIFY(driver.performAll(steps({"pick Combo1 0", "pick Combo3 3", "click Command1"})));
+    QSet<QString> seen;
+    for (const char *name : {"Combo3", "Combo4", "Combo5", "Combo6", "Command1", "Command2",
+                             "Command3", "Command4", "Command5"}) {
+        QWidget *widget = driver.find(name);
+        const QString tip = toolTipAt(widget, widget->rect().center());
+        QVERIFY2(isRussian(tip), name);
+        // Each says what its own control does.
+        QVERIFY2(!seen.contains(tip), name);
+        seen.insert(tip);
+    }
+    QCOMPARE(toolTipAt(driver.find("Command2"), driver.find("Command2")->rect().center()),
+             QStringLiteral("Ввести"));
+
+    // The entry «Сам расположу =» of the target list, in its open drop-down.
+    PickList *targets = driver.list("Combo1");
+    const int ownPlace = targets->findText(QStringLiteral("Сам расположу ="));
+    QVERIFY(ownPlace >= 0);
+    targets->showPopup();
+    QAbstractItemView *view = targets->view();
+    QTRY_VERIFY(view->isVisible());
+    const QString tip =
+        toolTipAt(view->viewport(), view->visualRect(view->model()->index(ownPlace, 0)).center());
+    targets->hidePopup();
+    QVERIFY(isRussian(tip));
+    QVERIFY(tip.contains(QStringLiteral("в код")));
 }
 
 QTEST_MAIN(TestAccessibility)
