@@ -636,6 +636,13 @@ void MainWindow::hideHelp()
     back->setFocus(Qt::OtherFocusReason);
 }
 
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        followMinimised(this);
+    QWidget::changeEvent(event);
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
