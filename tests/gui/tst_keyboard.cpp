@@ -7,6 +7,7 @@
 
 #include "assembly.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -67,6 +68,7 @@ private Q_SLOTS:
     void focusAfterPiece();
     void composeGenerateAndCopy();
     void tabInTheResultWindow();
+    void altDownOpensAList();
 };
 
 void TestKeyboard::escapeClosesMainHelp()
@@ -310,7 +312,8 @@ void TestKeyboard::tabInTheResultWindow()
     press(Qt::Key_Tab);
     QCOMPARE(code->toPlainText(), text);
     QCOMPARE(focused(), result->menuBar());
-    QCOMPARE(result->menuBar()->activeAction(), result->findChild<QAction *>(QStringLiteral("meny")));
+    QCOMPARE(result->menuBar()->activeAction(),
+             result->findChild<QAction *>(QStringLiteral("meny")));
     press(Qt::Key_Return);
     QVERIFY(driver.isShown("Frame1"));
     press(Qt::Key_Escape);
@@ -325,6 +328,25 @@ void TestKeyboard::tabInTheResultWindow()
     press(Qt::Key_Space);
     QVERIFY(driver.isShown("Frame1"));
     QCOMPARE(code->toPlainText(), text);
+}
+
+void TestKeyboard::altDownOpensAList()
+{
+    WindowDriver driver;
+    const CompositionState &state = driver.window().composition();
+    QVERIFY(tabTo(driver, "Combo1"));
+    // Alt+Down opens the drop-down and picks nothing; an arrow moves in it, Return picks.
+    press(Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView *view = driver.list("Combo1")->view();
+    QTRY_VERIFY(view->isVisible());
+    QVERIFY(!driver.isShown("Frame4"));
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Down);
+    QVERIFY(!driver.isShown("Frame4"));
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY(!view->isVisible());
+    QVERIFY(driver.isShown("Frame4"));
+    QCOMPARE(state.outputTarget(), driver.list("Combo1")->currentText());
 }
 
 QTEST_MAIN(TestKeyboard)
