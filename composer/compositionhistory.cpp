@@ -5,8 +5,12 @@
 
 namespace chisloplet {
 
-void CompositionHistory::record(const CompositionMoment &before)
+void CompositionHistory::record(const CompositionMoment &before, const CompositionMoment &after)
 {
+    WindowView afterWithFocusBefore = after.view;
+    afterWithFocusBefore.focus = before.view.focus;
+    if (after.state == before.state && afterWithFocusBefore == before.view)
+        return;
     m_undo.append(before);
     m_redo.clear();
 }

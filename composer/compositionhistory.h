@@ -35,8 +35,9 @@ struct CompositionMoment
 class CompositionHistory
 {
 public:
-    // The moment just before a step.
-    void record(const CompositionMoment &before);
+    // The moments just before and just after a step. A step that changed nothing but the
+    // focus (Add with the panel up) is not one to take back, and is not kept.
+    void record(const CompositionMoment &before, const CompositionMoment &after);
     bool canUndo() const { return !m_undo.isEmpty(); }
     bool canRedo() const { return !m_redo.isEmpty(); }
     // The moment before the last step; now is kept to be taken again. Without a step, now.

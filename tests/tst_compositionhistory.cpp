@@ -28,6 +28,7 @@ class TestCompositionHistory : public QObject
 private Q_SLOTS:
     void undoAndRedoInOrder();
     void newStepDropsTheRedo();
+    void stepThatChangedNothing();
     void requestsToShow_data();
     void requestsToShow();
 };
@@ -43,8 +44,8 @@ void TestCompositionHistory::undoAndRedoInOrder()
     QVERIFY(!history.canUndo());
     // Nothing to take back: the moment stays.
     QVERIFY(history.undo(first).state == first.state);
-    history.record(first);
-    history.record(second);
+    history.record(first, second);
+    history.record(second, third);
     QVERIFY(history.undo(third).state == second.state);
     QVERIFY(history.undo(second).state == first.state);
     QVERIFY(!history.canUndo());
@@ -60,11 +61,30 @@ void TestCompositionHistory::undoAndRedoInOrder()
 void TestCompositionHistory::newStepDropsTheRedo()
 {
     CompositionHistory history;
-    history.record(at({}));
-    history.undo(at({QStringLiteral("target 1")}));
+    const CompositionMoment start = at({});
+    const CompositionMoment targeted = at({QStringLiteral("target 1")}, Request::ShowPanel);
+    history.record(start, targeted);
+    history.undo(targeted);
     QVERIFY(history.canRedo());
-    history.record(at({}));
+    history.record(start, targeted);
     QVERIFY(!history.canRedo());
+    QVERIFY(history.canUndo());
+}
+
+void TestCompositionHistory::stepThatChangedNothing()
+{
+    // Add again with the panel up: the same composition and view, the focus elsewhere.
+    CompositionMoment before = at({QStringLiteral("target 0"), QStringLiteral("add")},
+                                  Request::ShowPanel | Request::ShowAddButton);
+    before.view.focus = QStringLiteral("Combo3");
+    CompositionMoment after = before;
+    after.view.focus = QStringLiteral("Command1");
+    CompositionHistory history;
+    history.record(before, after);
+    QVERIFY(!history.canUndo());
+    // A list showing another text is a change.
+    after.view.listTexts = QStringList{QStringLiteral("Form1.Print ")};
+    history.record(before, after);
     QVERIFY(history.canUndo());
 }
 

@@ -354,12 +354,7 @@ template <typename Operation> void MainWindow::takeStep(Operation operation)
 {
     const CompositionMoment before = moment();
     carryOut(operation());
-    // A step that changed nothing (Add with the panel up) is not one to take back.
-    const CompositionMoment after = moment();
-    if (!(after.state == before.state && after.view.shown == before.view.shown &&
-          after.view.listEntries == before.view.listEntries &&
-          after.view.listTexts == before.view.listTexts))
-        m_history.record(before);
+    m_history.record(before, moment());
 }
 
 std::array<PickList *, 5> MainWindow::lists() const
