@@ -278,6 +278,20 @@ void TestUndo::textBoxKeepsItsOwnUndo()
     undoKey();
     QCOMPARE(state.joiner(), QString());
     QVERIFY(!driver.isShown("Frame4"));
+
+    // The preview's own typing, taken back, is taken back from the composition's preview too.
+    auto *preview = driver.window().findChild<QLineEdit *>(QStringLiteral("Text1"));
+    const QString shown = preview->text();
+    QVERIFY(driver.typeInto("Text1", QStringLiteral("!")));
+    const QString typed = preview->text();
+    QVERIFY(typed != shown);
+    QCOMPARE(state.previewText(), typed);
+    undoKey();
+    QCOMPARE(preview->text(), shown);
+    QCOMPARE(state.previewText(), shown);
+    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(preview->text(), typed);
+    QCOMPARE(state.previewText(), typed);
 }
 
 void TestUndo::newStepDropsWhatWasTakenBack()
