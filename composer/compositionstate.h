@@ -24,6 +24,10 @@ enum class Request {
     ShowHint = 0x10,
     StartYearCount = 0x20, // the 500 ms after which deliverYearStatement is due
     StopYearCount = 0x40,
+    // Only a step taken back hides these again.
+    HideAddButton = 0x80,
+    HideGenerateButton = 0x100,
+    HideHint = 0x200,
 };
 Q_DECLARE_FLAGS(Requests, Request)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Requests)
@@ -76,6 +80,8 @@ public:
         return m_statementSlots[entry];
     }
     const LineList &dayArraySlot() const { return m_dayArraySlot; }
+
+    friend bool operator==(const CompositionState &, const CompositionState &) = default;
 
 private:
     QString takeDeclaration(catalogue::Declaration entry);

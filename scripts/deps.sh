@@ -36,6 +36,7 @@ build_extra_packages=(
 # (formatting of the C++ files, shellcheck on the scripts).
 test_packages=(
     x11-utils
+    openbox
     parcellite
     xclip
     dbus

@@ -20,4 +20,7 @@ void renewAccessible(QObject *object);
 // A text as one line for a screen reader: its line breaks become spaces.
 QString oneLine(const QString &text);
 
+// A caption without the arrow drawn at its end ("--->"), which a screen reader would spell out.
+QString withoutArrow(const QString &text);
+
 } // namespace chisloplet

@@ -3,6 +3,8 @@
 
 #include "appearance.h"
 
+#include "boxedge.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -135,6 +137,27 @@ QColor focusMarkOn(const QColor &surface)
     return contrast(highlight, surface) >= ControlContrast ? highlight : paletteContrastTo(surface);
 }
 
+QColor boxEdgeOn(const QColor &surface, const QColor &boxBackground)
+{
+    if (contrast(boxBackground, surface) >= ControlContrast)
+        return {};
+    const QColor far = paletteContrastTo(surface);
+    const QColor near = surface.toRgb();
+    // From the far colour towards the surface in small steps, while 3:1 holds.
+    QColor edge = far;
+    for (int step = 1; step < 20; ++step) {
+        const double t = step / 20.0;
+        const QColor mixed =
+            QColor::fromRgbF(float(far.redF() + (near.redF() - far.redF()) * t),
+                             float(far.greenF() + (near.greenF() - far.greenF()) * t),
+                             float(far.blueF() + (near.blueF() - far.blueF()) * t));
+        if (contrast(mixed, surface) < ControlContrast + 0.2)
+            break;
+        edge = mixed;
+    }
+    return edge;
+}
+
 namespace {
 
 QFont fontFrom(const QStringList &families, qreal points, bool bold)
@@ -220,6 +243,7 @@ void setBoxColours(QWidget *box)
     palette.setColor(QPalette::Base, systemColour(SystemColour::WindowBackground));
     palette.setColor(QPalette::Text, systemColour(SystemColour::WindowText));
     box->setPalette(palette);
+    BoxEdge::install(box);
 }
 
 } // namespace chisloplet::appearance

@@ -44,6 +44,10 @@ inline constexpr QColor TextOnLightGrey = QColor(0, 0, 0);
 QColor readableOn(const QColor &background, const QColor &text);
 // What marks the focused control on a surface: 3:1 against it, as for any part of a control.
 QColor focusMarkOn(const QColor &surface);
+// The edge a box with this background needs on a surface: none (an invalid colour) where the
+// background itself stands out at 3:1; else the palette's contrast colour to the surface,
+// toned down towards the surface as far as 3:1 allows, so that it does not read as a focus mark.
+QColor boxEdgeOn(const QColor &surface, const QColor &boxBackground);
 
 // Window layouts are laid out in twips, 15 to a logical pixel.
 constexpr QRect twips(int left, int top, int width, int height)
@@ -67,7 +71,8 @@ void setBackground(QWidget *widget, const QColor &colour);
 void setTextColour(QWidget *widget, const QColor &colour, const QColor &background);
 // A push button with a coloured face keeps its caption in the button text colour.
 void setButtonFace(QWidget *button, const QColor &face);
-// A text box or list: window background and window text.
+// A text box or list: window background and window text, and an edge where that background
+// does not stand out from the window (BoxEdge).
 void setBoxColours(QWidget *box);
 
 } // namespace chisloplet::appearance

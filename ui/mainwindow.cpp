@@ -19,8 +19,10 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -66,6 +68,19 @@ constexpr QStringView HelpName = u"Справка";
 
 constexpr int YearStatementDelayMs = 500;
 
+// Ctrl+Z takes a step back; Ctrl+Shift+Z, as on Linux desktops, and Ctrl+Y, as on Windows,
+// take it again.
+constexpr QKeyCombination UndoKeys[] = {QKeyCombination(Qt::ControlModifier, Qt::Key_Z)};
+constexpr QKeyCombination RedoKeys[] = {
+    QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z),
+    QKeyCombination(Qt::ControlModifier, Qt::Key_Y)};
+
+template <std::size_t N> bool isOneOf(const QKeyEvent *event, const QKeyCombination (&keys)[N])
+{
+    const QKeyCombination pressed(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key()));
+    return std::find(std::begin(keys), std::end(keys), pressed) != std::end(keys);
+}
+
 template <typename Widget, typename... Args>
 Widget *place(QWidget *parent, QStringView name, QRect geometry, Args &&...args)
 {
@@ -98,8 +113,10 @@ MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
     createWidgets();
     setFocusOrder();
     connectEvents();
+    connectUndo();
     fillFromToday(today, locale);
     setAccessibleNames();
+    setToolTips();
     FocusRing::install(this);
     // A close button only, from the flags above; and no task-bar entry.
     leaveOutOfTaskBars(this);
@@ -265,8 +282,9 @@ void MainWindow::setFocusOrder()
 
 void MainWindow::connectEvents()
 {
-    connect(m_targets, &PickList::picked, this,
-            [this](int, const QString &text) { carryOut(m_state.chooseTarget(text)); });
+    connect(m_targets, &PickList::picked, this, [this](int, const QString &text) {
+        takeStep([&] { return m_state.chooseTarget(text); });
+    });
     connect(m_weekdayStyles, &PickList::picked, this, [this](int index, const QString &text) {
         addPiece(text, [&] { return m_state.pickWeekdayStyle(index, text); });
     });
@@ -287,7 +305,8 @@ void MainWindow::connectEvents()
         const QString text = m_date->text();
         addPiece(text, [&] { return m_state.insertDate(text); });
     });
-    connect(m_addButton, &QPushButton::clicked, this, [this] { carryOut(m_state.addNext()); });
+    connect(m_addButton, &QPushButton::clicked, this,
+            [this] { takeStep([this] { return m_state.addNext(); }); });
     connect(m_generateButton, &QPushButton::clicked, this, &MainWindow::generate);
     connect(&m_yearTimer, &QTimer::timeout, this,
             [this] { carryOut(m_state.deliverYearStatement()); });
@@ -324,7 +343,134 @@ void MainWindow::addPiece(const QString &pieceText, Operation operation)
         sayBoxIsFull(m_preview, PreviewFull.toString().arg(BoxCapacity));
         return;
     }
+    takeStep(operation);
+}
+
+template <typename Operation> void MainWindow::takeStep(Operation operation)
+{
+    const CompositionMoment before = moment();
     carryOut(operation());
+    m_history.record(before, moment());
+}
+
+std::array<PickList *, 5> MainWindow::lists() const
+{
+    return {m_targets, m_weekdayStyles, m_monthStyles, m_yearStyles, m_dayStyles};
+}
+
+CompositionMoment MainWindow::moment() const
+{
+    CompositionMoment now{m_state, {}};
+    const std::pair<QWidget *, Request> parts[] = {{m_panel, Request::ShowPanel},
+                                                   {m_addButton, Request::ShowAddButton},
+                                                   {m_generateButton, Request::ShowGenerateButton},
+                                                   {m_hint, Request::ShowHint}};
+    for (const auto &[part, shown] : parts)
+        if (!part->isHidden())
+            now.view.shown |= shown;
+    for (const PickList *list : lists()) {
+        now.view.listEntries.append(list->shownEntry());
+        now.view.listTexts.append(list->shownText());
+    }
+    // In a step, the control that takes it.
+    if (const QWidget *focused = focusWidget())
+        now.view.focus = focused->objectName();
+    return now;
+}
+
+void MainWindow::showMoment(const CompositionMoment &moment)
+{
+    m_state = moment.state;
+    carryOut(requestsToShow(moment));
+    const std::array<PickList *, 5> all = lists();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i]->showAgain(moment.view.listEntries.value(qsizetype(i), -1),
+                          moment.view.listTexts.value(qsizetype(i)));
+    auto *focus = moment.view.focus.isEmpty() ? nullptr : findChild<QWidget *>(moment.view.focus);
+    (focus && !focus->isHidden() ? focus : static_cast<QWidget *>(m_preview))
+        ->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::undo()
+{
+    // Not while the help overlay covers the composition, nor once it is generated.
+    if (m_help->isVisible() || m_result || !m_history.canUndo())
+        return;
+    showMoment(m_history.undo(moment()));
+}
+
+void MainWindow::redo()
+{
+    if (m_help->isVisible() || m_result || !m_history.canRedo())
+        return;
+    showMoment(m_history.redo(moment()));
+}
+
+void MainWindow::connectUndo()
+{
+    for (QKeyCombination keys : UndoKeys)
+        new QShortcut(QKeySequence(keys), this, this, &MainWindow::undo);
+    for (QKeyCombination keys : RedoKeys)
+        new QShortcut(QKeySequence(keys), this, this, &MainWindow::redo);
+    // A text box takes the keys for its own typing; where it has nothing of its own to take
+    // back, they take back the composition's step.
+    for (QLineEdit *box : m_composingControls->findChildren<QLineEdit *>())
+        box->installEventFilter(this);
+    for (PickList *list : lists())
+        list->installEventFilter(this);
+    m_preview->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_preview, &QLineEdit::customContextMenuRequested, this, &MainWindow::showPreviewMenu);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    auto *list = qobject_cast<PickList *>(watched);
+    const QLineEdit *box = list ? list->lineEdit() : qobject_cast<QLineEdit *>(watched);
+    if (!box)
+        return false;
+    if (isOneOf(key, UndoKeys) && !box->isUndoAvailable()) {
+        undo();
+        return true;
+    }
+    if (isOneOf(key, RedoKeys) && !box->isRedoAvailable()) {
+        redo();
+        return true;
+    }
+    return false;
+}
+
+void MainWindow::showPreviewMenu(QPoint pos)
+{
+    // Shown and gone as the box's own menu: not modal, deleted once closed.
+    QMenu *menu = m_preview->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The box's own undo and redo, the first two items of the menu of an editable box, or,
+    // where it has none, the composition's.
+    const QList<QAction *> items = menu->actions();
+    for (qsizetype i = 0; i < std::min<qsizetype>(items.size(), 2); ++i) {
+        QAction *action = items[i];
+        const bool undoItem = i == 0;
+        if (undoItem ? m_preview->isUndoAvailable() : m_preview->isRedoAvailable())
+            continue;
+        QObject::disconnect(action, nullptr, m_preview, nullptr);
+        if (undoItem) {
+            //: The preview's menu item that takes the last step of the composition back.
+            action->setText(tr("Отменить") + u'\t' +
+                            QKeySequence(UndoKeys[0]).toString(QKeySequence::NativeText));
+            action->setEnabled(m_history.canUndo());
+            connect(action, &QAction::triggered, this, &MainWindow::undo);
+        } else {
+            //: The preview's menu item that takes a step taken back again.
+            action->setText(tr("Повторить") + u'\t' +
+                            QKeySequence(RedoKeys[0]).toString(QKeySequence::NativeText));
+            action->setEnabled(m_history.canRedo());
+            connect(action, &QAction::triggered, this, &MainWindow::redo);
+        }
+    }
+    menu->popup(m_preview->mapToGlobal(pos));
 }
 
 void MainWindow::setAccessibleNames()
@@ -344,6 +490,8 @@ void MainWindow::setAccessibleNames()
         list->setAccessibleDescription(name.toString());
         list->lineEdit()->setAccessibleName(name.toString());
     }
+    for (QLabel *label : {m_hint, m_dateArrow})
+        label->setAccessibleName(withoutArrow(label->text()));
     m_ownText->setAccessibleName(OwnTextName.toString());
     m_ownTextInsert->setAccessibleName(OwnTextInsertName.toString());
     m_date->setAccessibleName(DateName.toString());
@@ -352,6 +500,39 @@ void MainWindow::setAccessibleNames()
     m_helpText->setAccessibleName(oneLine(HelpText.toString()));
     for (QLabel *label : {m_credit, m_homepage, m_email})
         label->setAccessibleName(label->text());
+}
+
+void MainWindow::setToolTips()
+{
+    // What each list's piece adds to the phrase and to the code; the own-text insert button
+    // keeps its tooltip «Ввести».
+    //: Tooltip of the weekday style list.
+    m_weekdayStyles->setToolTip(tr("Добавляет день недели в выбранном виде: цифрой, словом "
+                                   "или сокращением; код берёт его из даты в момент вызова"));
+    //: Tooltip of the day style list.
+    m_dayStyles->setToolTip(tr("Добавляет число месяца: цифрами или словами («двадцатое»); "
+                               "для слов код получает таблицу из 31 строки"));
+    //: Tooltip of the month style list.
+    m_monthStyles->setToolTip(tr("Добавляет месяц: номером, названием или словом в родительном "
+                                 "падеже («ноября»); для него код получает таблицу месяцев"));
+    //: Tooltip of the year style list.
+    m_yearStyles->setToolTip(
+        tr("Добавляет год: числом или со словом «г.», «год», «года»; код берёт его из даты"));
+    //: Tooltip of the Add button.
+    m_addButton->setToolTip(tr("Добавить к фразе ещё одну часть"));
+    //: Tooltip of the date insert button.
+    m_dateInsert->setToolTip(tr("Вставить дату из поля слева; код выведет дату в момент вызова"));
+    //: Tooltip of the Generate button.
+    m_generateButton->setToolTip(tr("Показать код функции Chisloplet в отдельном окне"));
+    //: Tooltip of the Help button.
+    m_helpButton->setToolTip(tr("Показать справку и ссылки"));
+    // The last target, «Сам расположу =», leaves the place to the user.
+    const int ownPlace = m_targets->count() - 1;
+    //: Tooltip of the target «Сам расположу =».
+    m_targets->setItemData(ownPlace,
+                           tr("Место вывода впишите в код сами: замените «Сам расположу» "
+                              "перед «=» в строке вывода"),
+                           Qt::ToolTipRole);
 }
 
 bool MainWindow::focusNextPrevChild(bool next)
@@ -381,13 +562,20 @@ void MainWindow::carryOut(Requests requests)
         m_generateButton->show();
     if (requests & Request::ShowHint)
         m_hint->show();
-    if (requests & Request::StartYearCount)
+    if (requests & Request::HideAddButton)
+        m_addButton->hide();
+    if (requests & Request::HideGenerateButton)
+        m_generateButton->hide();
+    if (requests & Request::HideHint)
+        m_hint->hide();
+    // A count already running goes on: a step taken back does not start it anew.
+    if ((requests & Request::StartYearCount) && !m_yearTimer.isActive())
         m_yearTimer.start();
     if (requests & Request::StopYearCount)
         m_yearTimer.stop();
-    // With the panel gone, the keyboard goes on to the user's next step.
+    // With the panel gone, the keyboard goes on to the next piece; Generate is one Tab on.
     if (focusInPanel && m_panel->isHidden())
-        (m_generateButton->isHidden() ? static_cast<QWidget *>(m_targets) : m_generateButton)
+        (m_addButton->isHidden() ? static_cast<QWidget *>(m_targets) : m_addButton)
             ->setFocus(Qt::OtherFocusReason);
     if (m_preview->text() != m_state.previewText())
         m_preview->setText(m_state.previewText());
@@ -437,6 +625,13 @@ void MainWindow::hideHelp()
                         ? m_focusBeforeHelp.data()
                         : static_cast<QWidget *>(m_preview);
     back->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        followMinimised(this);
+    QWidget::changeEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

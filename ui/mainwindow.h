@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "compositionhistory.h"
 #include "compositionstate.h"
 
 #include <QDate>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class QFrame;
@@ -40,13 +42,20 @@ public:
     // Exists once Generate has run.
     ResultWindow *resultWindow() const { return m_result.get(); }
 
+    // Ctrl+Z and Ctrl+Shift+Z or Ctrl+Y where no text box takes them: the last step (a piece,
+    // an Add, a target) taken back, and taken again.
+    void undo();
+    void redo();
+
 Q_SIGNALS:
     // Either window was closed: the program ends now.
     void programEnded();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createWidgets();
@@ -56,9 +65,16 @@ private:
     void connectEvents();
     void fillFromToday(QDate today, const QLocale &locale);
     void setAccessibleNames();
+    void setToolTips();
 
     template <typename Operation> void addPiece(const QString &pieceText, Operation operation);
+    template <typename Operation> void takeStep(Operation operation);
     void carryOut(Requests requests);
+    CompositionMoment moment() const;
+    void showMoment(const CompositionMoment &moment);
+    void connectUndo();
+    std::array<PickList *, 5> lists() const;
+    void showPreviewMenu(QPoint pos);
     void generate();
     void openHomepage();
     void openEmail();
@@ -67,6 +83,7 @@ private:
     void endProgram();
 
     CompositionState m_state;
+    CompositionHistory m_history;
     LinkOpener &m_links;
     QTimer m_yearTimer; // Timer1
     CapacityGuard *m_capacity = nullptr;

@@ -3,21 +3,54 @@
 
 #include "picklist.h"
 
-#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
+#include <QStyleOptionViewItem>
 #include <QWheelEvent>
 
 namespace chisloplet {
 
+namespace {
+
+// The drop-down's entries. A hidden list's entries have no place on the screen, so screen
+// readers, which judge an entry by where it lies, do not take them for showing.
+class DropDownView : public QListView
+{
+public:
+    explicit DropDownView(const QComboBox *list) : m_list(list) {}
+
+    QRect visualRect(const QModelIndex &index) const override
+    {
+        return m_list->isVisible() ? QListView::visualRect(index) : QRect();
+    }
+
+protected:
+    // As the toolkit's own drop-down: the list's font, the whole row marked when picked.
+    void initViewItemOption(QStyleOptionViewItem *option) const override
+    {
+        QListView::initViewItemOption(option);
+        option->showDecorationSelected = true;
+        option->font = m_list->font();
+    }
+
+private:
+    const QComboBox *m_list;
+};
+
+} // namespace
+
 PickList::PickList(QWidget *parent) : QComboBox(parent)
 {
+    setView(new DropDownView(this));
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     // Enter in the text field would otherwise pick an entry whose text matches the field.
     QObject::disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
     connect(this, &QComboBox::activated, this, &PickList::onActivated);
+    connect(lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString &text) { m_shownText = text; });
 }
 
 void PickList::fill(const QStringList &entries, const QString &prompt)
@@ -25,8 +58,15 @@ void PickList::fill(const QStringList &entries, const QString &prompt)
     clear();
     setMaxCount(int(entries.size()));
     addItems(entries);
-    setCurrentIndex(-1);
-    setEditText(prompt);
+    showAgain(-1, prompt);
+}
+
+void PickList::showAgain(int entry, const QString &text)
+{
+    setCurrentIndex(entry);
+    setEditText(text);
+    m_shownEntry = entry;
+    m_shownText = text;
 }
 
 void PickList::keyPressEvent(QKeyEvent *event)
@@ -50,6 +90,8 @@ void PickList::onActivated(int index)
     // Picking the entry already current leaves typed text in the field; show the entry.
     setEditText(itemText(index));
     Q_EMIT picked(index, itemText(index));
+    m_shownEntry = index;
+    m_shownText = itemText(index);
 }
 
 } // namespace chisloplet

@@ -19,6 +19,13 @@ public:
     // The entries, none picked, and the text the field shows until the first pick.
     void fill(const QStringList &entries, const QString &prompt);
 
+    // What the list showed before the pick being handled (between picks: what it shows): the
+    // entry, -1 for none, and the text of its field.
+    int shownEntry() const { return m_shownEntry; }
+    const QString &shownText() const { return m_shownText; }
+    // Shows that again, without a pick.
+    void showAgain(int entry, const QString &text);
+
 Q_SIGNALS:
     void picked(int index, const QString &entryText);
 
@@ -28,6 +35,9 @@ protected:
 
 private:
     void onActivated(int index);
+
+    int m_shownEntry = -1;
+    QString m_shownText;
 };
 
 } // namespace chisloplet

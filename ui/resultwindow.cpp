@@ -9,8 +9,10 @@
 #include "focusring.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -76,6 +78,10 @@ ResultWindow::ResultWindow()
     m_helpItem = menuBar()->addAction(HelpItemCaption.toString());
     m_helpItem->setObjectName(QStringLiteral("meny"));
     connect(m_helpItem, &QAction::triggered, this, &ResultWindow::showHelp);
+    // The menu bar is a Tab stop too, its item lit while it has the keyboard: Return, Enter or
+    // Space choose it, as after Alt.
+    menuBar()->setFocusPolicy(Qt::TabFocus);
+    menuBar()->installEventFilter(this);
 
     auto *client = new QWidget(this);
     setBackground(client, systemColour(SystemColour::WindowText));
@@ -87,6 +93,8 @@ ResultWindow::ResultWindow()
     m_codeBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_codeBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_codeBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab goes on to the menu bar; the code has no use for typed tabs.
+    m_codeBox->setTabChangesFocus(true);
     setBoxColours(m_codeBox);
 
     m_helpPanel = new QFrame(client);
@@ -133,6 +141,28 @@ void ResultWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
     Q_EMIT closed();
+}
+
+bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != menuBar())
+        return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent *>(event)->reason() != Qt::MenuBarFocusReason)
+        menuBar()->setActiveAction(m_helpItem);
+    if (event->type() == QEvent::FocusOut)
+        menuBar()->setActiveAction(nullptr);
+    // The menu bar would move between its items on Tab; with one item, Tab leaves it.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            focusNextPrevChild(key->key() == Qt::Key_Tab &&
+                               !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ResultWindow::focusNextPrevChild(bool next)

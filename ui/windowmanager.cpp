@@ -29,8 +29,47 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
     return found;
 }
 
+xcb_connection_t *x11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 } // namespace
 #endif
+
+void followMinimised(QWidget *window)
+{
+#if defined(CHISLOPLET_X11)
+    xcb_connection_t *connection = x11Connection();
+    if (!connection || !window->testAttribute(Qt::WA_WState_Created))
+        return;
+    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skipTaskbar = atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (state == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE || !screen)
+        return;
+    constexpr std::uint32_t Remove = 0;
+    constexpr std::uint32_t Add = 1;
+    constexpr std::uint32_t FromAnApplication = 1;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window->winId());
+    message.type = state;
+    message.data.data32[0] = window->isMinimized() ? Remove : Add;
+    message.data.data32[1] = skipTaskbar;
+    message.data.data32[3] = FromAnApplication;
+    xcb_send_event(connection, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+#else
+    Q_UNUSED(window);
+#endif
+}
 
 void leaveOutOfTaskBars(QWidget *window)
 {

@@ -12,4 +12,10 @@ namespace chisloplet {
 // Elsewhere (Wayland, Windows, macOS, no display) it does nothing. Call before the first show.
 void leaveOutOfTaskBars(QWidget *window);
 
+// Lists a window left out of task bars again while it is minimised, and leaves it out again
+// once it is back: a window manager that minimises it in spite of the missing minimise button
+// (openbox does) would otherwise leave no way back to it. Call on each change of the window's
+// state; asks the window manager, as a window that is shown must (_NET_WM_STATE message).
+void followMinimised(QWidget *window);
+
 } // namespace chisloplet

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 """What a screen reader reads from the running program through AT-SPI (run by atspi-check.sh):
 the main window is a frame, the boxes and lists have names, the insert buttons differ, the links
-are links with a press action, and the help overlay hides from it what the overlay covers."""
+are links with a press action, the hidden lists' entries are not showing, no name spells out an
+arrow, and the help overlay hides from it what the overlay covers."""
 import sys
 import time
 import warnings
@@ -65,10 +66,15 @@ expect(window.get_role_name() == "frame", f"the main window is a {window.get_rol
 names = [(n.get_role_name(), n.get_name()) for n in nodes(window)]
 for role, name in names:
     expect("\r" not in name and "\n" not in name, f"line breaks in the name of a {role}")
+    expect("--->" not in name, f"the {role} {name!r} reads out its arrow")
 for role, name in [("text", "Окно визуального просмотра результата"), ("text", "Свой текст"),
                    ("text", "Дата"), ("push button", "Вставить свой текст"),
                    ("push button", "Вставить дату")]:
     expect((role, name) in names, f"no {role} named {name!r}")
+# At start the piece-chooser panel is hidden, and with it the style lists and their entries.
+for combo in (n for n in nodes(window) if n.get_role_name() == "combo box" and not showing(n)):
+    for entry in (n for n in nodes(combo) if n.get_role_name() == "list item"):
+        expect(not showing(entry), f"the entry {entry.get_name()!r} of a hidden list is showing")
 for link in ["https://chisloplet.example.org/", "chisloplet@example.org"]:
     node = by_name(window, "link", link)
     expect(node and "Press" in actions(node), f"no link {link} that can be pressed")

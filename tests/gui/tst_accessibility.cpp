@@ -4,13 +4,19 @@
 // What a screen reader learns about both windows: names, roles, states and actions.
 #include "windowdriver.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
+#include <algorithm>
 #include <optional>
 
 using namespace chisloplet;
@@ -77,6 +83,11 @@ private Q_SLOTS:
     void helpTextsHideTheirOverlays();
     void creditLineHasNoAction();
     void coveredIsNotShowing();
+    void hiddenListsEntriesAreNotShowing();
+    void codeBoxIsTheOneFocusedObject();
+    void arrowsAreNotReadOut_data();
+    void arrowsAreNotReadOut();
+    void toolTips();
 };
 
 void TestAccessibility::everyControlHasAName()
@@ -257,6 +268,140 @@ void TestAccessibility::coveredIsNotShowing()
     QVERIFY(driver.click("Label17"));
     for (const char *name : covered)
         QVERIFY2(!accessible(driver.find(name))->state().invisible, name);
+}
+
+// The entries of a list as a screen reader finds them: the list items below its interface.
+QList<QAccessibleInterface *> entriesOf(QWidget *list)
+{
+    QList<QAccessibleInterface *> entries;
+    QList<QAccessibleInterface *> open{accessible(list)};
+    while (!open.isEmpty()) {
+        QAccessibleInterface *node = open.takeFirst();
+        for (int i = 0; i < node->childCount(); ++i)
+            if (QAccessibleInterface *child = node->child(i)) {
+                if (child->role() == QAccessible::ListItem)
+                    entries.append(child);
+                else
+                    open.append(child);
+            }
+    }
+    return entries;
+}
+
+void TestAccessibility::hiddenListsEntriesAreNotShowing()
+{
+    WindowDriver driver;
+    const char *styleLists[] = {"Combo3", "Combo4", "Combo5", "Combo6"};
+    const auto showing = [&](const char *name) {
+        const QList<QAccessibleInterface *> entries = entriesOf(driver.find(name));
+        return std::count_if(entries.cbegin(), entries.cend(),
+                             [](QAccessibleInterface *entry) { return !entry->state().invisible; });
+    };
+    for (const char *name : styleLists) {
+        QVERIFY2(!entriesOf(driver.find(name)).isEmpty(), name);
+        QVERIFY2(showing(name) == 0, name);
+    }
+    // With the panel up they are there to be read; gone again with it, also after a drop-down
+    // has been open.
+    QVERIFY(driver.pickInView("Combo1", 0));
+    for (const char *name : styleLists)
+        QVERIFY2(showing(name) > 0, name);
+    QVERIFY(driver.pickInView("Combo4", 1));
+    QVERIFY(!driver.isShown("Frame4"));
+    for (const char *name : styleLists)
+        QVERIFY2(showing(name) == 0, name);
+    QVERIFY(showing("Combo1") > 0);
+}
+
+void TestAccessibility::codeBoxIsTheOneFocusedObject()
+{
+    BothWindows both;
+    QVERIFY(both.result);
+    QList<QAccessibleInterface *> focused;
+    QList<QAccessibleInterface *> open{accessible(both.result)};
+    while (!open.isEmpty()) {
+        QAccessibleInterface *node = open.takeFirst();
+        if (node->state().focused)
+            focused.append(node);
+        for (int i = 0; i < node->childCount(); ++i)
+            if (QAccessibleInterface *child = node->child(i))
+                open.append(child);
+    }
+    QCOMPARE(focused.size(), 1);
+    QCOMPARE(focused.first()->object(), both.driver.codeBox());
+    // Its text area is part of it, by its name.
+    QPlainTextEdit *box = both.driver.codeBox();
+    QCOMPARE(nameOf(box->viewport()), nameOf(box));
+}
+
+void TestAccessibility::arrowsAreNotReadOut_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("hint") << "Label16"
+                          << "Если результат вас устраивает жмите здесь";
+    QTest::newRow("date arrow") << "Label13"
+                                << "Такой вид";
+}
+
+void TestAccessibility::arrowsAreNotReadOut()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, name);
+    WindowDriver driver;
+    QLabel *widget = driver.find<QLabel>(label.toLatin1().constData());
+    QVERIFY(widget->text().endsWith(QLatin1String("--->")));
+    QCOMPARE(nameOf(widget), name);
+}
+
+// The tooltip that the mouse resting at a point of the widget brings up, or empty.
+QString toolTipAt(QWidget *widget, QPoint at)
+{
+    QToolTip::hideText();
+    QHelpEvent rest(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &rest);
+    if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }, 1000))
+        return {};
+    const QString text = QToolTip::text();
+    QToolTip::hideText();
+    return text;
+}
+
+bool isRussian(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
+
+void TestAccessibility::toolTips()
+{
+    WindowDriver driver;
+    QVERIFY(driver.performAll(steps({"pick Combo1 0", "pick Combo3 3", "click Command1"})));
+    QSet<QString> seen;
+    for (const char *name : {"Combo3", "Combo4", "Combo5", "Combo6", "Command1", "Command2",
+                             "Command3", "Command4", "Command5"}) {
+        QWidget *widget = driver.find(name);
+        const QString tip = toolTipAt(widget, widget->rect().center());
+        QVERIFY2(isRussian(tip), name);
+        // Each says what its own control does.
+        QVERIFY2(!seen.contains(tip), name);
+        seen.insert(tip);
+    }
+    QCOMPARE(toolTipAt(driver.find("Command2"), driver.find("Command2")->rect().center()),
+             QStringLiteral("Ввести"));
+
+    // The entry «Сам расположу =» of the target list, in its open drop-down.
+    PickList *targets = driver.list("Combo1");
+    const int ownPlace = targets->findText(QStringLiteral("Сам расположу ="));
+    QVERIFY(ownPlace >= 0);
+    targets->showPopup();
+    QAbstractItemView *view = targets->view();
+    QTRY_VERIFY(view->isVisible());
+    const QString tip =
+        toolTipAt(view->viewport(), view->visualRect(view->model()->index(ownPlace, 0)).center());
+    targets->hidePopup();
+    QVERIFY(isRussian(tip));
+    QVERIFY(tip.contains(QStringLiteral("в код")));
 }
 
 QTEST_MAIN(TestAccessibility)

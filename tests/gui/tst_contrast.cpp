@@ -18,6 +18,7 @@
 #include <QStyleFactory>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace chisloplet;
@@ -140,6 +141,61 @@ double ringShare(const QImage &focused, const QImage &unfocused, const QRect &co
     return std::min(above, below);
 }
 
+// The colour that covers most of an image: a window's background.
+QRgb commonest(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000];
+    QRgb colour = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most)
+            std::tie(colour, most) = std::pair(it.key(), it.value());
+    return colour;
+}
+
+// How well a box's outline stands out from the window around it: along each side, at the row
+// or column just outside the box, its outermost one or the one inside that (whichever stands
+// out best), the median contrast against the window; the weakest side counts. Corners, where
+// styles round the frame, are left out.
+double edgeContrast(const QImage &image, const QRect &box, QRgb window)
+{
+    constexpr int Corner = 4;
+    const auto median = [&](QList<double> ratios) {
+        if (ratios.isEmpty())
+            return 1.0;
+        std::sort(ratios.begin(), ratios.end());
+        return ratios.at(ratios.size() / 2);
+    };
+    const auto row = [&](int y) {
+        QList<double> ratios;
+        for (int x = box.left() + Corner; x <= box.right() - Corner; ++x)
+            if (image.rect().contains(x, y))
+                ratios.append(contrast(image.pixel(x, y), window));
+        return median(ratios);
+    };
+    const auto column = [&](int x) {
+        QList<double> ratios;
+        for (int y = box.top() + Corner; y <= box.bottom() - Corner; ++y)
+            if (image.rect().contains(x, y))
+                ratios.append(contrast(image.pixel(x, y), window));
+        return median(ratios);
+    };
+    double weakest = 21;
+    const std::pair<int, int> sides[] = {
+        {box.top(), 1}, {box.bottom(), -1}, {box.left(), 1}, {box.right(), -1}};
+    for (int side = 0; side < 4; ++side) {
+        const auto [at, inward] = sides[side];
+        double best = 1;
+        for (int d = -1; d <= 1; ++d)
+            best = std::max(best, side < 2 ? row(at + d * inward) : column(at + d * inward));
+        weakest = std::min(weakest, best);
+    }
+    return weakest;
+}
+
 } // namespace
 
 class TestContrast : public QObject
@@ -152,6 +208,8 @@ private Q_SLOTS:
     void texts();
     void focusStandsOut_data();
     void focusStandsOut();
+    void boxesHaveAnEdge_data();
+    void boxesHaveAnEdge();
 
 private:
     void setLooks();
@@ -267,6 +325,38 @@ void TestContrast::focusStandsOut()
     result->findChild<QAction *>(QStringLiteral("meny"))->trigger();
     check(result, "Label1", driver.codeBox());
     check(result, "Text1", driver.find("Label1"));
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
+}
+
+void TestContrast::boxesHaveAnEdge_data()
+{
+    addLooks();
+}
+
+void TestContrast::boxesHaveAnEdge()
+{
+    setLooks();
+    WindowDriver driver;
+    QVERIFY(composeForLooks(driver));
+    // The focus ring, measured above, is not what makes the edge.
+    driver.find("Command5")->setFocus(Qt::TabFocusReason);
+    QStringList faint;
+    const auto measure = [&](const QImage &image, const char *name, QWidget *box) {
+        const QRect area(box->mapTo(box->window(), QPoint(0, 0)), box->size());
+        const double ratio = edgeContrast(image, area, commonest(image));
+        qInfo("%s %.2f", name, ratio);
+        if (ratio < 3.0)
+            faint.append(QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(ratio, 0, 'f', 2));
+    };
+    const QImage main = driver.window().grab().toImage();
+    for (const char *name :
+         {"Text1", "Combo1", "Text4", "Combo3", "Combo6", "Combo4", "Combo5", "Text5"})
+        measure(main, name, driver.find(name));
+    ResultWindow *result = driver.generate();
+    QVERIFY(result);
+    QVERIFY(activate(result));
+    result->menuBar()->setFocus(Qt::TabFocusReason);
+    measure(result->grab().toImage(), "Text1 (code box)", driver.codeBox());
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
 }
 

@@ -7,11 +7,13 @@
 
 #include "assembly.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -65,6 +67,8 @@ private Q_SLOTS:
     void focusAfterPiece_data();
     void focusAfterPiece();
     void composeGenerateAndCopy();
+    void tabInTheResultWindow();
+    void altDownOpensAList();
 };
 
 void TestKeyboard::escapeClosesMainHelp()
@@ -237,15 +241,19 @@ void TestKeyboard::focusAfterPiece()
     press(piece.startsWith(u'C') && piece.contains(QLatin1String("Combo")) ? Qt::Key_Down
                                                                            : Qt::Key_Space);
     QVERIFY(!driver.isShown("Frame4"));
-    // The user's next step, not the Help button.
+    // The next piece, not the Help button nor Generate, where Enter would end the work.
+    QVERIFY2(hasFocus(driver, "Command1"), qPrintable(focused()->objectName()));
+    // Generate is one Tab on, and Shift+Tab comes back.
+    press(Qt::Key_Tab);
     QVERIFY2(hasFocus(driver, "Command4"), qPrintable(focused()->objectName()));
-    // And again after Add: the panel comes back, the next piece leads back to Generate.
-    QVERIFY(tabTo(driver, "Command1"));
+    press(Qt::Key_Backtab);
+    QVERIFY(hasFocus(driver, "Command1"));
+    // And again after Add: the panel comes back, the next piece leads back to Add.
     press(Qt::Key_Return);
     QVERIFY(driver.isShown("Frame4"));
     QVERIFY(tabTo(driver, "Combo6"));
     press(Qt::Key_Down);
-    QVERIFY2(hasFocus(driver, "Command4"), qPrintable(focused()->objectName()));
+    QVERIFY2(hasFocus(driver, "Command1"), qPrintable(focused()->objectName()));
 }
 
 void TestKeyboard::composeGenerateAndCopy()
@@ -257,8 +265,7 @@ void TestKeyboard::composeGenerateAndCopy()
     press(Qt::Key_Down);
     QVERIFY(tabTo(driver, "Combo3"));
     press(Qt::Key_Down);
-    QVERIFY(hasFocus(driver, "Command4"));
-    QVERIFY(tabTo(driver, "Command1"));
+    QVERIFY(hasFocus(driver, "Command1"));
     press(Qt::Key_Return);
     QVERIFY(tabTo(driver, "Combo4"));
     press(Qt::Key_Down);
@@ -276,6 +283,8 @@ void TestKeyboard::composeGenerateAndCopy()
     QVERIFY(expected.contains(QStringLiteral("CisloDniaNedeli")));
     QVERIFY(expected.contains(QStringLiteral("Mesyz")));
 
+    QVERIFY(hasFocus(driver, "Command1"));
+    press(Qt::Key_Tab);
     QVERIFY(hasFocus(driver, "Command4"));
     press(Qt::Key_Return);
     ResultWindow *result = driver.window().resultWindow();
@@ -287,6 +296,57 @@ void TestKeyboard::composeGenerateAndCopy()
     press(Qt::Key_C, Qt::ControlModifier);
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), expected);
     QVERIFY(expected.endsWith(QStringLiteral("End Function\r\n")));
+}
+
+void TestKeyboard::tabInTheResultWindow()
+{
+    WindowDriver driver;
+    QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3"})));
+    ResultWindow *result = driver.generate();
+    QVERIFY(result);
+    QVERIFY(activate(result));
+    QPlainTextEdit *code = driver.codeBox();
+    const QString text = code->toPlainText();
+    QCOMPARE(focused(), code);
+    // Tab leaves the code as it is and goes to the menu bar, its item lit; Return chooses it.
+    press(Qt::Key_Tab);
+    QCOMPARE(code->toPlainText(), text);
+    QCOMPARE(focused(), result->menuBar());
+    QCOMPARE(result->menuBar()->activeAction(),
+             result->findChild<QAction *>(QStringLiteral("meny")));
+    press(Qt::Key_Return);
+    QVERIFY(driver.isShown("Frame1"));
+    press(Qt::Key_Escape);
+    QCOMPARE(focused(), code);
+    // Round the two stops both ways.
+    press(Qt::Key_Backtab);
+    QCOMPARE(focused(), result->menuBar());
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), code);
+    QVERIFY(!result->menuBar()->activeAction());
+    press(Qt::Key_Tab);
+    press(Qt::Key_Space);
+    QVERIFY(driver.isShown("Frame1"));
+    QCOMPARE(code->toPlainText(), text);
+}
+
+void TestKeyboard::altDownOpensAList()
+{
+    WindowDriver driver;
+    const CompositionState &state = driver.window().composition();
+    QVERIFY(tabTo(driver, "Combo1"));
+    // Alt+Down opens the drop-down and picks nothing; an arrow moves in it, Return picks.
+    press(Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView *view = driver.list("Combo1")->view();
+    QTRY_VERIFY(view->isVisible());
+    QVERIFY(!driver.isShown("Frame4"));
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Down);
+    QVERIFY(!driver.isShown("Frame4"));
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY(!view->isVisible());
+    QVERIFY(driver.isShown("Frame4"));
+    QCOMPARE(state.outputTarget(), driver.list("Combo1")->currentText());
 }
 
 QTEST_MAIN(TestKeyboard)

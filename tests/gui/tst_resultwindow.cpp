@@ -115,10 +115,11 @@ void TestResultWindow::onlyTheCodeBoxTakesFocus()
 {
     ShownResult result;
     QCOMPARE(QApplication::focusWidget(), result.find("Text1"));
-    // The help text takes the keyboard too, but only while the overlay shows it.
+    // The help text takes the keyboard too, but only while the overlay shows it; the menu bar
+    // is the one other Tab stop.
     for (QWidget *widget : result.window.findChildren<QWidget *>()) {
         if (widget == result.find("Text1") || result.find("Text1")->isAncestorOf(widget) ||
-            widget == result.find("Label1"))
+            widget == result.find("Label1") || widget == result.window.menuBar())
             continue;
         QVERIFY2(!(widget->focusPolicy() & Qt::TabFocus), qPrintable(widget->objectName()));
     }

@@ -45,11 +45,15 @@ xcb_atom_t atom(const char *name)
     return found;
 }
 
+xcb_window_t rootWindow()
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
+}
+
 // A property of 32-bit items, as the X server holds it now.
-QList<quint32> windowProperty(QWidget *window, const char *name)
+QList<quint32> xProperty(xcb_window_t id, const char *name)
 {
     xcb_flush(connection());
-    const auto id = xcb_window_t(window->winId());
     xcb_get_property_reply_t *reply = xcb_get_property_reply(
         connection(),
         xcb_get_property(connection(), 0, id, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
@@ -63,6 +67,16 @@ QList<quint32> windowProperty(QWidget *window, const char *name)
     return items;
 }
 
+QList<quint32> windowProperty(QWidget *window, const char *name)
+{
+    return xProperty(xcb_window_t(window->winId()), name);
+}
+
+bool skipsTaskBars(QWidget *window)
+{
+    return windowProperty(window, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_SKIP_TASKBAR"));
+}
+
 } // namespace
 
 class TestWindowManager : public QObject
@@ -74,6 +88,7 @@ private Q_SLOTS:
     void resultWindowIsAnOrdinaryWindow();
     void closeButtonOnly_data();
     void closeButtonOnly();
+    void minimisedStaysReachable();
 };
 
 void TestWindowManager::initTestCase()
@@ -134,6 +149,38 @@ void TestWindowManager::closeButtonOnly()
     QVERIFY(functions & FunctionClose);
     QVERIFY(!(functions & (FunctionAll | FunctionMinimise | FunctionMaximise)));
     QVERIFY(!(decorations & (DecorationAll | DecorationMinimise | DecorationMaximise)));
+}
+
+void TestWindowManager::minimisedStaysReachable()
+{
+    // Run under openbox by under-openbox.sh; a bare X server minimises nothing.
+    if (xProperty(rootWindow(), "_NET_SUPPORTING_WM_CHECK").isEmpty())
+        QSKIP("needs a window manager");
+    WindowDriver driver;
+    QWidget *window = &driver.window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(skipsTaskBars(window));
+    // The window manager minimises it, though it has no minimise button: as on openbox's
+    // window menu or a key binding.
+    window->showMinimized();
+    QTRY_VERIFY(window->isMinimized());
+    // Listed again, so that a task bar offers it back.
+    QTRY_VERIFY(!skipsTaskBars(window));
+    QVERIFY(xProperty(rootWindow(), "_NET_CLIENT_LIST").contains(quint32(window->winId())));
+
+    // Brought back as a task bar does it, and left out of task bars again.
+    xcb_client_message_event_t activate{};
+    activate.response_type = XCB_CLIENT_MESSAGE;
+    activate.format = 32;
+    activate.window = xcb_window_t(window->winId());
+    activate.type = atom("_NET_ACTIVE_WINDOW");
+    activate.data.data32[0] = 2; // from a pager or task bar
+    xcb_send_event(connection(), 0, rootWindow(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&activate));
+    xcb_flush(connection());
+    QTRY_VERIFY(!window->isMinimized());
+    QTRY_VERIFY(skipsTaskBars(window));
 }
 
 QTEST_MAIN(TestWindowManager)
