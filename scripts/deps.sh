@@ -6,7 +6,10 @@
 # "package" also installs debian/control's Build-Depends.
 set -euo pipefail
 
-build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev qt6-qpa-plugins fonts-dejavu-core)
+# qt6-tools-dev holds CMake's Qt6LinguistTools, qt6-l10n-tools its lrelease and lupdate, and
+# qt6-translations-l10n Qt's own Russian texts, which the build embeds.
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev qt6-qpa-plugins fonts-dejavu-core
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 test_packages=(xvfb xauth x11-utils parcellite xclip dbus at-spi2-core python3-gi gir1.2-atspi-2.0 desktop-file-utils appstream clang libclang-rt-14-dev llvm reuse)
 bench_packages=(xvfb xauth pkg-config)
 screenshot_packages=(xvfb xauth openbox)

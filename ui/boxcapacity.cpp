@@ -19,7 +19,8 @@ namespace chisloplet {
 
 namespace {
 
-constexpr QStringView BoxFull = u"Поле вмещает не больше %1 знаков: этот текст не вставлен.";
+constexpr const char *BoxFull = QT_TRANSLATE_NOOP(
+    "chisloplet::CapacityGuard", "Поле вмещает не больше %1 знаков: этот текст не вставлен.");
 constexpr int MessageMs = 10000;
 
 class CapacityValidator : public QValidator
@@ -34,7 +35,7 @@ public:
 
 QString boxFullMessage()
 {
-    return BoxFull.toString().arg(BoxCapacity);
+    return QCoreApplication::translate("chisloplet::CapacityGuard", BoxFull).arg(BoxCapacity);
 }
 
 // The text that the event brings into the box from the clipboard, the selection or a drop.

@@ -21,26 +21,32 @@ namespace chisloplet {
 
 namespace {
 
-constexpr QStringView Title = u"Скопруйте содержание и вставте в в свободное место вашего кода";
-constexpr QStringView HelpItemCaption = u"Справка";
-constexpr QStringView HelpText = u"1.Скопоируйте код функции в свое приложение.\r\n"
-                                 u"2.Для вызова используйте ключевое слово   Chisloplet\r\n"
-                                 u" пример:\r\n"
-                                 u"Private Sub Command1_Click()\r\n"
-                                 u"Chisloplet\r\n"
-                                 u"End Sub\r\n"
-                                 u"или\r\n"
-                                 u"Private Sub Form_Load()\r\n"
-                                 u"Chisloplet\r\n"
-                                 u"End Sub";
+//: The window title: exactly as it stands, the typos and the doubled "в" included.
+constexpr const char *Title = QT_TRANSLATE_NOOP(
+    "chisloplet::ResultWindow", "Скопруйте содержание и вставте в в свободное место вашего кода");
+//: Shown exactly as it stands, spaces and spelling included.
+constexpr const char *HelpItemCaption = QT_TRANSLATE_NOOP("chisloplet::ResultWindow", "Справка");
+//: Exactly as it stands, typos, spaces and line breaks included; the code lines are Visual Basic
+//: and stay as they are.
+constexpr const char *HelpText = QT_TRANSLATE_NOOP(
+    "chisloplet::ResultWindow", "1.Скопоируйте код функции в свое приложение.\r\n"
+                                "2.Для вызова используйте ключевое слово   Chisloplet\r\n"
+                                " пример:\r\n"
+                                "Private Sub Command1_Click()\r\n"
+                                "Chisloplet\r\n"
+                                "End Sub\r\n"
+                                "или\r\n"
+                                "Private Sub Form_Load()\r\n"
+                                "Chisloplet\r\n"
+                                "End Sub");
 
 constexpr QSize ClientSize(640, 450);
 
 // What screen readers call the parts whose captions do not say it.
-constexpr QStringView ClientName = u"Результат";
-constexpr QStringView CodeBoxName = u"Код функции";
-constexpr QStringView HelpName = u"Справка";
-constexpr QStringView MenuBarName = u"Меню";
+constexpr const char *ClientName = QT_TRANSLATE_NOOP("chisloplet::ResultWindow", "Результат");
+constexpr const char *CodeBoxName = QT_TRANSLATE_NOOP("chisloplet::ResultWindow", "Код функции");
+constexpr const char *HelpName = QT_TRANSLATE_NOOP("chisloplet::ResultWindow", "Справка");
+constexpr const char *MenuBarName = QT_TRANSLATE_NOOP("chisloplet::ResultWindow", "Меню");
 
 } // namespace
 
@@ -69,11 +75,11 @@ ResultWindow::ResultWindow()
     using namespace look;
     registerAccessibility();
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(Title.toString());
+    setWindowTitle(tr(Title));
     setWindowIcon(programIcon());
     setFont(defaultDialogFont());
 
-    m_helpItem = menuBar()->addAction(HelpItemCaption.toString());
+    m_helpItem = menuBar()->addAction(tr(HelpItemCaption));
     m_helpItem->setObjectName(QStringLiteral("meny"));
     connect(m_helpItem, &QAction::triggered, this, &ResultWindow::showHelp);
 
@@ -97,7 +103,7 @@ ResultWindow::ResultWindow()
     Clicks::on(m_helpPanel, QAccessible::Pane);
     m_helpPanel->hide();
 
-    m_helpText = new QLabel(HelpText.toString(), m_helpPanel);
+    m_helpText = new QLabel(tr(HelpText), m_helpPanel);
     m_helpText->setObjectName(QStringLiteral("Label1"));
     m_helpText->setGeometry(twips(60, 90, 6195, 3765));
     m_helpText->setFont(msSansSerif(9.75));
@@ -112,11 +118,11 @@ ResultWindow::ResultWindow()
             &ResultWindow::hideHelp);
     new QShortcut(QKeySequence::Cancel, m_helpPanel, this, &ResultWindow::hideHelp);
 
-    client->setAccessibleName(ClientName.toString());
-    m_codeBox->setAccessibleName(CodeBoxName.toString());
-    m_helpPanel->setAccessibleName(HelpName.toString());
-    m_helpText->setAccessibleName(oneLine(HelpText.toString()));
-    menuBar()->setAccessibleName(MenuBarName.toString());
+    client->setAccessibleName(tr(ClientName));
+    m_codeBox->setAccessibleName(tr(CodeBoxName));
+    m_helpPanel->setAccessibleName(tr(HelpName));
+    m_helpText->setAccessibleName(oneLine(tr(HelpText)));
+    menuBar()->setAccessibleName(tr(MenuBarName));
     FocusRing::install(this);
 
     // The menu bar sits above the client area, which keeps its own size.

@@ -7,7 +7,10 @@ program=$1
 version=$2
 plugins=$3
 case=$4
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE LC_ALL LC_MESSAGES LANGUAGE
+# English unless a case asks for Russian; Qt reads the language from these variables itself, so
+# no generated system locale is needed.
+export LANG=C
 
 out=$(mktemp)
 err=$(mktemp)
@@ -38,6 +41,8 @@ expect() {
 stderr_has() { grep -qF -- "$1" "$err"; }
 stdout_has() { grep -qF -- "$1" "$out"; }
 lines() { wc -l <"$1"; }
+# Whether a file holds Cyrillic letters: their UTF-8 lead bytes.
+cyrillic_in() { LC_ALL=C grep -q "$(printf '[\320\321]')" "$1"; }
 
 case $case in
 no-display)
@@ -49,6 +54,38 @@ unreachable-display)
     run QT_QPA_PLATFORM=xcb DISPLAY=:4711
     expect '[ $status -eq 1 ] && [ $(lines "$err") -eq 1 ]'
     expect 'stderr_has "no display could be opened: DISPLAY=:4711 cannot be reached"'
+    ;;
+unreachable-display-option)
+    # The display given on the command line is the one named, whatever DISPLAY says.
+    for display in "" ":0"; do
+        run QT_QPA_PLATFORM=xcb DISPLAY=$display -- -display :4712
+        expect '[ $status -eq 1 ] && [ $(lines "$err") -eq 1 ]'
+        expect 'stderr_has "no display could be opened: -display :4712 cannot be reached"'
+        expect '! stderr_has "DISPLAY="'
+    done
+    ;;
+russian)
+    # Under a Russian locale the program's messages and Qt's own come in Russian.
+    for locale in LANG=ru_RU.UTF-8 "LANG=C LC_ALL=ru_RU.UTF-8" "LANG=C LC_MESSAGES=ru_RU.UTF-8"; do
+        # shellcheck disable=SC2086 # the settings are split on purpose
+        run QT_QPA_PLATFORM=xcb $locale -- --help
+        expect '[ $status -eq 0 ] && [ ! -s "$err" ]'
+        expect 'stdout_has "Использование:" && stdout_has "Пишет функцию на Visual Basic"'
+        expect 'stdout_has "--version" && ! stdout_has "Usage:"'
+    done
+    run QT_QPA_PLATFORM=xcb LANG=ru_RU.UTF-8 -- --bogus
+    expect '[ $status -eq 2 ] && [ ! -s "$out" ]'
+    expect 'stderr_has "chisloplet: Неизвестный параметр «bogus»."'
+    expect 'stderr_has "Подробнее: «chisloplet --help»."'
+    run QT_QPA_PLATFORM=xcb LANG=ru_RU.UTF-8 -- stray-argument
+    expect 'stderr_has "chisloplet: лишний аргумент «stray-argument»"'
+    run QT_QPA_PLATFORM=xcb LANG=ru_RU.UTF-8
+    expect '[ $status -eq 1 ] && [ $(lines "$err") -eq 1 ]'
+    expect 'stderr_has "chisloplet: не удалось открыть дисплей; запустите программу в графическом сеансе"'
+    run QT_QPA_PLATFORM=xcb LANG=ru_RU.UTF-8 -- -display :4712
+    expect 'stderr_has "chisloplet: не удалось открыть дисплей: -display :4712 недоступен"'
+    run QT_QPA_PLATFORM=xcb LANG=ru_RU.UTF-8 -- --version
+    expect '[ "$(cat "$out")" = "chisloplet $version" ]'
     ;;
 unknown-plugin)
     # A display is set; the cause is the plugin, and the toolkit's message names it.
@@ -79,6 +116,7 @@ help)
     run QT_QPA_PLATFORM=xcb -- --help
     expect '[ $status -eq 0 ] && [ ! -s "$err" ]'
     expect 'stdout_has "Usage:" && stdout_has "--version" && stdout_has "-platform"'
+    expect 'stdout_has "Writes the Visual Basic function" && ! cyrillic_in "$out"'
     ;;
 version)
     for option in --version -v "-platform offscreen --version" "--style=fusion -v"; do
@@ -93,6 +131,7 @@ usage-error)
         run QT_QPA_PLATFORM=xcb -- "$argument"
         expect '[ $status -eq 2 ] && [ ! -s "$out" ]'
         expect 'stderr_has "chisloplet: " && stderr_has "Try '\''chisloplet --help'\''"'
+        expect '! cyrillic_in "$err"'
     done
     ;;
 *)
