@@ -4,13 +4,17 @@
 #include "resultwindow.h"
 
 #include "accessibility.h"
+#include "boxcapacity.h"
 #include "clickable.h"
 #include "focusring.h"
 #include "look.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QFrame>
 #include <QIcon>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -65,7 +69,62 @@ void CodeBox::insertFromMimeData(const QMimeData *source)
     // one whose owner offers nothing) hands out data without any format.
     if (source->formats().isEmpty())
         return;
-    QPlainTextEdit::insertFromMimeData(source);
+    // Read once, as the box itself would read it: a clipboard owner may answer only once, or
+    // only slowly.
+    const QString text = source->text();
+    if (text.isNull() || !takes(text.size()))
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+void CodeBox::keyPressEvent(QKeyEvent *event)
+{
+    // What a key types: a printable text, a tab, or a line break for Return and Enter.
+    const QString typed = event->text();
+    const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool types =
+        lineBreak || (!typed.isEmpty() && (typed.front().isPrint() || typed.front() == u'\t'));
+    if (!isReadOnly() && types && !takes(lineBreak ? 1 : typed.size())) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void CodeBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!isReadOnly() && !event->commitString().isEmpty() &&
+        !takes(event->commitString().size() - event->replacementLength())) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void CodeBox::dropEvent(QDropEvent *event)
+{
+    m_movingOwnText = (event->source() == this || event->source() == viewport()) &&
+                      event->dropAction() == Qt::MoveAction;
+    QPlainTextEdit::dropEvent(event);
+    m_movingOwnText = false;
+}
+
+bool CodeBox::takes(qsizetype incoming)
+{
+    if (m_movingOwnText)
+        return true;
+    const QTextCursor cursor = textCursor();
+    // A document counts one character more than it holds: the end of its last block.
+    const qsizetype holds = document()->characterCount() - 1;
+    const qsizetype after = holds - (cursor.selectionEnd() - cursor.selectionStart()) + incoming;
+    // A generated text longer than the capacity stays editable as long as it grows no longer.
+    if (after <= CodeBoxCapacity || after <= holds)
+        return true;
+    sayBoxIsFull(this, boxFullMessage(CodeBoxCapacity));
+    return false;
 }
 
 ResultWindow::ResultWindow()
