@@ -8,10 +8,13 @@
 #include "clickable.h"
 #include "focusring.h"
 #include "look.h"
+#include "windowmanager.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -20,6 +23,7 @@
 #include <QMimeData>
 #include <QShortcut>
 #include <QTextDocumentFragment>
+#include <QToolTip>
 
 namespace chisloplet {
 
@@ -43,6 +47,18 @@ constexpr const char *HelpText = QT_TRANSLATE_NOOP(
                                 "Private Sub Form_Load()\r\n"
                                 "Chisloplet\r\n"
                                 "End Sub");
+
+//: Follows the instruction text on X11 desktops, after an empty line.
+constexpr const char *ClipboardAdvice = QT_TRANSLATE_NOOP(
+    "chisloplet::ResultWindow",
+    "Без менеджера буфера обмена (X11) код пропадёт из буфера, когда программа закроется: "
+    "вставьте его, пока это окно открыто.");
+//: Shown for a while under the code box after a copy, when no clipboard manager runs.
+constexpr const char *CopyNote = QT_TRANSLATE_NOOP(
+    "chisloplet::ResultWindow",
+    "Код скопирован. Менеджера буфера обмена нет: когда программа закроется, код пропадёт из "
+    "буфера. Вставьте его, пока это окно открыто.");
+constexpr int CopyNoteMs = 10000;
 
 constexpr QSize ClientSize(640, 450);
 
@@ -72,7 +88,8 @@ void CodeBox::insertFromMimeData(const QMimeData *source)
     // Read once, as the box itself would read it: a clipboard owner may answer only once, or
     // only slowly.
     const QString text = source->text();
-    if (text.isNull() || !takes(text.size()))
+    // The box holds a CR LF as one line break.
+    if (text.isNull() || !takes(text.size() - text.count(QStringLiteral("\r\n"))))
         return;
     QTextCursor cursor = textCursor();
     cursor.insertText(text);
@@ -162,7 +179,11 @@ ResultWindow::ResultWindow()
     Clicks::on(m_helpPanel, QAccessible::Pane);
     m_helpPanel->hide();
 
-    m_helpText = new QLabel(tr(HelpText), m_helpPanel);
+    QString helpText = tr(HelpText);
+    // On X11 the copied code lasts only as long as the program, unless a clipboard manager runs.
+    if (onX11())
+        helpText += u"\r\n\r\n" + tr(ClipboardAdvice);
+    m_helpText = new QLabel(helpText, m_helpPanel);
     m_helpText->setObjectName(QStringLiteral("Label1"));
     m_helpText->setGeometry(twips(60, 90, 6195, 3765));
     m_helpText->setFont(msSansSerif(9.75));
@@ -180,9 +201,11 @@ ResultWindow::ResultWindow()
     client->setAccessibleName(tr(ClientName));
     m_codeBox->setAccessibleName(tr(CodeBoxName));
     m_helpPanel->setAccessibleName(tr(HelpName));
-    m_helpText->setAccessibleName(oneLine(tr(HelpText)));
+    m_helpText->setAccessibleName(oneLine(helpText));
     menuBar()->setAccessibleName(tr(MenuBarName));
     FocusRing::install(this);
+
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ResultWindow::noteCopy);
 
     // The menu bar sits above the client area, which keeps its own size.
     setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
@@ -192,6 +215,16 @@ ResultWindow::ResultWindow()
 void ResultWindow::setCode(const QString &functionText)
 {
     m_codeBox->setPlainText(functionText);
+}
+
+void ResultWindow::noteCopy()
+{
+    // Only a copy from this window, the one the user works in.
+    if (!QGuiApplication::clipboard()->ownsClipboard() || !isActiveWindow() ||
+        clipboardOutlivesProgram())
+        return;
+    QToolTip::showText(m_codeBox->mapToGlobal(QPoint(0, m_codeBox->height())), tr(CopyNote),
+                       m_codeBox, {}, CopyNoteMs);
 }
 
 void ResultWindow::closeEvent(QCloseEvent *event)

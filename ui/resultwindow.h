@@ -59,6 +59,8 @@ protected:
 private:
     void showHelp();
     void hideHelp();
+    // After a copy: where the clipboard dies with the program, says so.
+    void noteCopy();
 
     CodeBox *m_codeBox = nullptr;  // Text1
     QFrame *m_helpPanel = nullptr; // Frame1
