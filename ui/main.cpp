@@ -58,6 +58,7 @@ QTranslator toolkitMessages;
 
 void loadCommandLineTranslations()
 {
+    // Under a locale without a catalogue here the translators stay empty: English.
     const QLocale locale = QLocale::system();
     (void)commandLineMessages.load(locale, QStringLiteral("chisloplet"), QStringLiteral("_"),
                                    QStringLiteral(":/i18n"));
@@ -65,7 +66,7 @@ void loadCommandLineTranslations()
                                QStringLiteral(":/i18n"));
 }
 
-QString message(const char *source)
+QString localised(const char *source)
 {
     const QString translated = commandLineMessages.translate(CommandLineContext, source);
     return translated.isEmpty() ? QString::fromUtf8(source) : translated;
@@ -84,7 +85,7 @@ QStringList argumentList(int argc, char *argv[])
 
 void describeCommandLine(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(message(QT_TRANSLATE_NOOP(
+    parser.setApplicationDescription(localised(QT_TRANSLATE_NOOP(
         "chisloplet::CommandLine",
         "Writes the Visual Basic function that prints a date in Russian words.\n"
         "The toolkit's own options, such as -platform NAME, -display DISPLAY and -style STYLE,\n"
@@ -109,7 +110,7 @@ void describeCommandLine(QCommandLineParser &parser)
 [[noreturn]] void usageError(const QString &error)
 {
     std::fprintf(stderr, "chisloplet: %s\n%s\n", qUtf8Printable(error),
-                 qUtf8Printable(message(QT_TRANSLATE_NOOP(
+                 qUtf8Printable(localised(QT_TRANSLATE_NOOP(
                      "chisloplet::CommandLine", "Try 'chisloplet --help' for more information."))));
     std::exit(UsageStatus);
 }
@@ -126,8 +127,9 @@ void handleCommandLine(int argc, char *argv[])
     if (!parser.parse(argumentList(argc, argv)))
         usageError(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        usageError(message(QT_TRANSLATE_NOOP("chisloplet::CommandLine", "unexpected argument '%1'"))
-                       .arg(parser.positionalArguments().first()));
+        usageError(
+            localised(QT_TRANSLATE_NOOP("chisloplet::CommandLine", "unexpected argument '%1'"))
+                .arg(parser.positionalArguments().first()));
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")) ||
         parser.isSet(QStringLiteral("version")))
         parser.process(app); // prints the help or the version and exits with status 0
@@ -171,20 +173,21 @@ bool startupMessageContains(std::u16string_view text)
         unreachable = u"DISPLAY=" + qEnvironmentVariable("DISPLAY");
 
     if (!pluginMissing && !displaySet) {
-        std::fprintf(stderr, "chisloplet: %s\n",
-                     qUtf8Printable(
-                         message(QT_TRANSLATE_NOOP("chisloplet::CommandLine",
-                                                   "no display could be opened; start it on a "
-                                                   "desktop, or set DISPLAY or WAYLAND_DISPLAY"))));
+        std::fprintf(
+            stderr, "chisloplet: %s\n",
+            qUtf8Printable(localised(QT_TRANSLATE_NOOP(
+                "chisloplet::CommandLine", "no display could be opened; start it on a "
+                                           "desktop, or set DISPLAY or WAYLAND_DISPLAY"))));
     } else if (!pluginMissing && !unreachable.isEmpty()) {
-        std::fprintf(stderr, "chisloplet: %s\n",
-                     qUtf8Printable(message(QT_TRANSLATE_NOOP(
-                                                "chisloplet::CommandLine",
-                                                "no display could be opened: %1 cannot be reached"))
-                                        .arg(unreachable)));
+        std::fprintf(
+            stderr, "chisloplet: %s\n",
+            qUtf8Printable(
+                localised(QT_TRANSLATE_NOOP("chisloplet::CommandLine",
+                                            "no display could be opened: %1 cannot be reached"))
+                    .arg(unreachable)));
     } else {
         std::fprintf(stderr, "chisloplet: %s\n",
-                     qUtf8Printable(message(QT_TRANSLATE_NOOP(
+                     qUtf8Printable(localised(QT_TRANSLATE_NOOP(
                          "chisloplet::CommandLine", "the window system could not be started:"))));
         for (const auto &message : std::as_const(startupMessages))
             std::fprintf(stderr, "%s\n", qUtf8Printable(message.second));

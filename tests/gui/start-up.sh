@@ -84,6 +84,8 @@ russian)
     expect 'stderr_has "chisloplet: не удалось открыть дисплей; запустите программу в графическом сеансе"'
     run QT_QPA_PLATFORM=xcb LANG=ru_RU.UTF-8 -- -display :4712
     expect 'stderr_has "chisloplet: не удалось открыть дисплей: -display :4712 недоступен"'
+    run QT_QPA_PLATFORM=nonsense DISPLAY=:4711 LANG=ru_RU.UTF-8
+    expect '[ $status -eq 1 ] && stderr_has "chisloplet: не удалось запустить оконную систему:"'
     run QT_QPA_PLATFORM=xcb LANG=ru_RU.UTF-8 -- --version
     expect '[ "$(cat "$out")" = "chisloplet $version" ]'
     ;;
