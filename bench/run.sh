@@ -40,3 +40,9 @@ QT_QPA_PLATFORM=offscreen "$bin/bench_hugetext" 2>/dev/null
 echo
 echo "## Huge texts, X11 (Xvfb, no window manager)"
 xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "$bin/bench_hugetext" 2>/dev/null
+echo
+echo "## The code box, offscreen platform"
+QT_QPA_PLATFORM=offscreen "$bin/bench_codebox" 2>/dev/null
+echo
+echo "## The code box, X11 (Xvfb, no window manager)"
+xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "$bin/bench_codebox" 2>/dev/null

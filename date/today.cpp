@@ -9,10 +9,20 @@ namespace chisloplet {
 
 namespace {
 
-constexpr QStringView WeekdayPlaceholder = u"Выбор внешнего вида  дня недели";
-constexpr QStringView MonthPlaceholder = u"Выбор внешнего вида месяца";
-constexpr QStringView YearPlaceholder = u"Выбор внешнего вида года";
-constexpr QStringView DayPlaceholder = u"Выбор внешнего вида даты дня";
+// The lists' prompts are the window's texts, not date words: marked here for translation, they
+// are translated by the window that shows them (the translation is no business of this library).
+//: Shown exactly as it stands, the two spaces included.
+constexpr const char *WeekdayPlaceholder =
+    QT_TRANSLATE_NOOP("chisloplet::TodayTexts", "Выбор внешнего вида  дня недели");
+//: Shown exactly as it stands.
+constexpr const char *MonthPlaceholder =
+    QT_TRANSLATE_NOOP("chisloplet::TodayTexts", "Выбор внешнего вида месяца");
+//: Shown exactly as it stands.
+constexpr const char *YearPlaceholder =
+    QT_TRANSLATE_NOOP("chisloplet::TodayTexts", "Выбор внешнего вида года");
+//: Shown exactly as it stands.
+constexpr const char *DayPlaceholder =
+    QT_TRANSLATE_NOOP("chisloplet::TodayTexts", "Выбор внешнего вида даты дня");
 
 // What joins the words of the list entries and of the title.
 constexpr QStringView Space = u" ";
@@ -55,17 +65,16 @@ TodayTexts prepareToday(QDate today, const QLocale &locale)
 
     texts.weekdayStyles = {{weekdayNumberText, weekdayNumberText + Space + Day,
                             Day + Space + weekdayNumberText, weekdayFullName, weekdayShortName},
-                           WeekdayPlaceholder.toString()};
+                           QString::fromUtf8(WeekdayPlaceholder)};
     texts.monthStyles = {{QString::number(month),
                           locale.standaloneMonthName(month, QLocale::LongFormat),
                           genitiveMonthName(month).toString()},
-                         MonthPlaceholder.toString()};
+                         QString::fromUtf8(MonthPlaceholder)};
     texts.yearStyles = {{yearText, yearText + Space + YearAbbreviation, yearText + Space + YearWord,
                          yearText + Space + YearWordGenitive},
-                        YearPlaceholder.toString()};
+                        QString::fromUtf8(YearPlaceholder)};
     texts.dayStyles = {{QString::number(day), ordinalDayName(day).toString()},
-                       DayPlaceholder.toString()};
-
+                       QString::fromUtf8(DayPlaceholder)};
     texts.startupCaption = TitleOpen + ProgramTitle + TitleClose + Today + TwoSpaces +
                            weekdayFullName + TwoSpaces + ordinalDayName(day) + TwoSpaces +
                            genitiveMonthName(month) + Space + yearText + Space + YearWordClosing;

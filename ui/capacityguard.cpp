@@ -19,7 +19,8 @@ namespace chisloplet {
 
 namespace {
 
-constexpr QStringView BoxFull = u"Поле вмещает не больше %1 знаков: этот текст не вставлен.";
+constexpr const char *BoxFull = QT_TRANSLATE_NOOP(
+    "chisloplet::CapacityGuard", "Поле вмещает не больше %1 знаков: этот текст не вставлен.");
 constexpr int MessageMs = 10000;
 
 class CapacityValidator : public QValidator
@@ -31,11 +32,6 @@ public:
         return input.size() > BoxCapacity ? Invalid : Acceptable;
     }
 };
-
-QString boxFullMessage()
-{
-    return BoxFull.toString().arg(BoxCapacity);
-}
 
 // The text that the event brings into the box from the clipboard, the selection or a drop.
 std::optional<QString> incomingText(const QLineEdit *box, QEvent *event)
@@ -74,7 +70,8 @@ void CapacityGuard::watch(QLineEdit *box)
     // The line edit's own maximum would cut a longer text without a word.
     box->setMaxLength(std::numeric_limits<int>::max());
     box->setValidator(new CapacityValidator(box));
-    connect(box, &QLineEdit::inputRejected, box, [box] { sayBoxIsFull(box, boxFullMessage()); });
+    connect(box, &QLineEdit::inputRejected, box,
+            [box] { sayBoxIsFull(box, boxFullMessage(BoxCapacity)); });
     box->installEventFilter(this);
 }
 
@@ -87,15 +84,31 @@ bool CapacityGuard::eventFilter(QObject *watched, QEvent *event)
     if (!incoming)
         return false;
     // A paste replaces the selection; a drop goes in beside it.
-    const qsizetype selected = event->type() == QEvent::Drop ? 0 : box->selectedText().size();
+    const bool drop = event->type() == QEvent::Drop;
+    const qsizetype selected = drop ? 0 : box->selectedText().size();
     const qsizetype kept = box->text().size() - selected;
-    if (kept + incoming->size() <= BoxCapacity)
-        return false;
-    if (event->type() == QEvent::Drop)
+    if (kept + incoming->size() <= BoxCapacity) {
+        if (drop)
+            return false; // the drop's data is the program's own copy, read again at no cost
+        // The clipboard is read once: its owner may answer only once, or slowly. The text read
+        // goes in as the box's own paste would put it.
+        if (event->type() == QEvent::MouseButtonRelease)
+            box->deselect();
+        if (!incoming->isEmpty() || box->hasSelectedText())
+            box->insert(*incoming);
+        event->accept();
+        return true;
+    }
+    if (drop)
         static_cast<QDropEvent *>(event)->setDropAction(Qt::IgnoreAction);
     event->accept();
-    sayBoxIsFull(box, boxFullMessage());
+    sayBoxIsFull(box, boxFullMessage(BoxCapacity));
     return true;
+}
+
+QString boxFullMessage(int capacity)
+{
+    return QCoreApplication::translate("chisloplet::CapacityGuard", BoxFull).arg(capacity);
 }
 
 void sayBoxIsFull(QWidget *widget, const QString &message)

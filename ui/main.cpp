@@ -3,13 +3,16 @@
 
 #include "linkopener.h"
 #include "mainwindow.h"
+#include "toolkittranslation.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QList>
+#include <QLocale>
 #include <QStringList>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +49,33 @@ constexpr const char *ToolkitSwitches[] = {
     "reverse", "widgetcount", "nograb", "dograb", "sync", "testability",
 };
 
+// The command line speaks the language of the user's locale: its messages are written in
+// English, Qt's own language for its parser's messages, and come in Russian under a Russian
+// locale. Read through the translator itself, since the start-up failure is told while the
+// toolkit's application object is still being made.
+constexpr const char *CommandLineContext = "chisloplet::CommandLine";
+QTranslator commandLineMessages;
+QTranslator toolkitMessages;
+
+void loadCommandLineTranslations()
+{
+    // Under a locale without a catalogue here the translators stay empty: English.
+    const QLocale locale = QLocale::system();
+    (void)commandLineMessages.load(locale, QStringLiteral("chisloplet"), QStringLiteral("_"),
+                                   QStringLiteral(":/i18n"));
+    (void)toolkitMessages.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                               QStringLiteral(":/i18n"));
+}
+
+QString localised(const char *source)
+{
+    const QString translated = commandLineMessages.translate(CommandLineContext, source);
+    return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+}
+
+// The display named with -display, which the toolkit opens instead of DISPLAY's.
+QString displayOption;
+
 QStringList argumentList(int argc, char *argv[])
 {
     QStringList arguments;
@@ -56,10 +86,11 @@ QStringList argumentList(int argc, char *argv[])
 
 void describeCommandLine(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(localised(QT_TRANSLATE_NOOP(
+        "chisloplet::CommandLine",
         "Writes the Visual Basic function that prints a date in Russian words.\n"
         "The toolkit's own options, such as -platform NAME, -display DISPLAY and -style STYLE,\n"
-        "are accepted as well; see chisloplet(1)."));
+        "are accepted as well; see chisloplet(1).")));
     // Qt's options are single-dash words ("-platform xcb"), so no option is read as a cluster
     // of one-letter ones.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -77,10 +108,11 @@ void describeCommandLine(QCommandLineParser &parser)
     }
 }
 
-[[noreturn]] void usageError(const QString &message)
+[[noreturn]] void usageError(const QString &error)
 {
-    std::fprintf(stderr, "chisloplet: %s\nTry 'chisloplet --help' for more information.\n",
-                 qUtf8Printable(message));
+    std::fprintf(stderr, "chisloplet: %s\n%s\n", qUtf8Printable(error),
+                 qUtf8Printable(localised(QT_TRANSLATE_NOOP(
+                     "chisloplet::CommandLine", "Try 'chisloplet --help' for more information."))));
     std::exit(UsageStatus);
 }
 
@@ -88,18 +120,22 @@ void describeCommandLine(QCommandLineParser &parser)
 // toolkit looks for a display, so that this works over SSH and in build logs too.
 void handleCommandLine(int argc, char *argv[])
 {
+    // The parser's own texts go through the application object's translators.
+    QCoreApplication app(argc, argv);
+    QCoreApplication::installTranslator(&toolkitMessages);
     QCommandLineParser parser;
     describeCommandLine(parser);
     if (!parser.parse(argumentList(argc, argv)))
         usageError(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
         usageError(
-            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+            localised(QT_TRANSLATE_NOOP("chisloplet::CommandLine", "unexpected argument '%1'"))
+                .arg(parser.positionalArguments().first()));
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")) ||
-        parser.isSet(QStringLiteral("version"))) {
-        QCoreApplication app(argc, argv);
+        parser.isSet(QStringLiteral("version")))
         parser.process(app); // prints the help or the version and exits with status 0
-    }
+    displayOption = parser.value(QStringLiteral("display"));
+    QCoreApplication::removeTranslator(&toolkitMessages);
 }
 
 // Messages of the toolkit's start, held back until it is known whether a display was opened.
@@ -126,23 +162,34 @@ bool startupMessageContains(std::u16string_view text)
 [[noreturn]] void reportStartFailure(const QString &fatalMessage)
 {
     const bool pluginMissing = startupMessageContains(u"Could not find the Qt platform plugin");
-    const bool displaySet = environmentHas("DISPLAY") || environmentHas("WAYLAND_DISPLAY");
-    // The display that is set and that its plugin could not connect to, if any.
-    const char *unreachable = nullptr;
+    const bool displaySet =
+        !displayOption.isEmpty() || environmentHas("DISPLAY") || environmentHas("WAYLAND_DISPLAY");
+    // The display that is set and that its plugin could not connect to, as the user named it.
+    QString unreachable;
     if (environmentHas("WAYLAND_DISPLAY") && startupMessageContains(u"Failed to create wl_display"))
-        unreachable = "WAYLAND_DISPLAY";
-    else if (environmentHas("DISPLAY") && startupMessageContains(u"could not connect to display"))
-        unreachable = "DISPLAY";
+        unreachable = u"WAYLAND_DISPLAY=" + qEnvironmentVariable("WAYLAND_DISPLAY");
+    else if (startupMessageContains(u"could not connect to display") && !displayOption.isEmpty())
+        unreachable = u"-display " + displayOption;
+    else if (startupMessageContains(u"could not connect to display") && environmentHas("DISPLAY"))
+        unreachable = u"DISPLAY=" + qEnvironmentVariable("DISPLAY");
 
     if (!pluginMissing && !displaySet) {
-        std::fputs("chisloplet: no display could be opened; start it on a desktop, or set DISPLAY "
-                   "or WAYLAND_DISPLAY\n",
-                   stderr);
-    } else if (!pluginMissing && unreachable) {
-        std::fprintf(stderr, "chisloplet: no display could be opened: %s=%s cannot be reached\n",
-                     unreachable, qUtf8Printable(qEnvironmentVariable(unreachable)));
+        std::fprintf(
+            stderr, "chisloplet: %s\n",
+            qUtf8Printable(localised(QT_TRANSLATE_NOOP(
+                "chisloplet::CommandLine", "no display could be opened; start it on a "
+                                           "desktop, or set DISPLAY or WAYLAND_DISPLAY"))));
+    } else if (!pluginMissing && !unreachable.isEmpty()) {
+        std::fprintf(
+            stderr, "chisloplet: %s\n",
+            qUtf8Printable(
+                localised(QT_TRANSLATE_NOOP("chisloplet::CommandLine",
+                                            "no display could be opened: %1 cannot be reached"))
+                    .arg(unreachable)));
     } else {
-        std::fputs("chisloplet: the window system could not be started:\n", stderr);
+        std::fprintf(stderr, "chisloplet: %s\n",
+                     qUtf8Printable(localised(QT_TRANSLATE_NOOP(
+                         "chisloplet::CommandLine", "the window system could not be started:"))));
         for (const auto &message : std::as_const(startupMessages))
             std::fprintf(stderr, "%s\n", qUtf8Printable(message.second));
         std::fprintf(stderr, "%s\n", qUtf8Printable(fatalMessage.trimmed()));
@@ -177,11 +224,13 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("chisloplet"));
     QCoreApplication::setApplicationVersion(chisloplet::Version.toString());
+    loadCommandLineTranslations();
     handleCommandLine(argc, argv);
 
     const QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
     QApplication app(argc, argv);
     replayStartupMessages(previous);
+    const chisloplet::ToolkitTranslation toolkitTexts;
     // The windows end the program themselves, whichever is closed.
     QApplication::setQuitOnLastWindowClosed(false);
     // Lets Wayland compositors match the window to the installed desktop entry and its icon.

@@ -34,37 +34,61 @@ namespace chisloplet {
 
 namespace {
 
-constexpr QStringView PreviewHeading = u"Окно визуального просмотра результата";
-constexpr QStringView HelpCaption = u"Справка";
-constexpr QStringView TargetPrompt = u"Выбор места выполнения кода";
-constexpr QStringView AddCaption = u"Добавить";
-constexpr QStringView HintText = u"Если результат вас устраивает жмите здесь--->";
-constexpr QStringView GenerateCaption = u"Сгенерировать код функции";
-constexpr QStringView OwnTextStart = u"Поле ввода своего текста";
-constexpr QStringView OwnTextInsertCaption = u"Вставить ";
-constexpr QStringView OwnTextInsertTip = u"Ввести";
-constexpr QStringView DateArrow = u"Такой вид--->";
-constexpr QStringView DateInsertCaption = u"Вставить";
-constexpr QStringView HelpText =
-    u"Выберите из набора те сочетания, которые вас устраивают,\r\n"
-    u"в поле своего текста можете вписать что вам нужно, например \\Сегодня или Ранним утром\\\r\n"
-    u" вообщем что хотите и не забывайте это всего лишь,  шуточный генератор .";
-constexpr QStringView PreviewFull =
-    u"Окно просмотра вмещает не больше %1 знаков: этот фрагмент не добавлен.";
+//: Shown exactly as it stands, spaces and spelling included.
+constexpr const char *PreviewHeading =
+    QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Окно визуального просмотра результата");
+//: Shown exactly as it stands, spaces and spelling included.
+constexpr const char *HelpCaption = QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Справка");
+//: Shown exactly as it stands, spaces and spelling included.
+constexpr const char *TargetPrompt =
+    QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Выбор места выполнения кода");
+//: Shown exactly as it stands, spaces and spelling included.
+constexpr const char *AddCaption = QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Добавить");
+//: Shown exactly as it stands, spaces and spelling included.
+constexpr const char *HintText =
+    QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Если результат вас устраивает жмите здесь--->");
+//: Shown exactly as it stands, spaces and spelling included.
+constexpr const char *GenerateCaption =
+    QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Сгенерировать код функции");
+//: Shown exactly as it stands, spaces and spelling included.
+constexpr const char *OwnTextStart =
+    QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Поле ввода своего текста");
+//: Shown exactly as it stands, spaces and spelling included.
+constexpr const char *OwnTextInsertCaption =
+    QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Вставить ");
+//: Shown exactly as it stands, spaces and spelling included.
+constexpr const char *OwnTextInsertTip = QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Ввести");
+//: Shown exactly as it stands, spaces and spelling included.
+constexpr const char *DateArrow = QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Такой вид--->");
+//: Shown exactly as it stands, spaces and spelling included.
+constexpr const char *DateInsertCaption = QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Вставить");
+//: Shown exactly as it stands, spaces and spelling included.
+constexpr const char *HelpText = QT_TRANSLATE_NOOP(
+    "chisloplet::MainWindow",
+    "Выберите из набора те сочетания, которые вас устраивают,\r\n"
+    "в поле своего текста можете вписать что вам нужно, например \\Сегодня или Ранним утром\\\r\n"
+    " вообщем что хотите и не забывайте это всего лишь,  шуточный генератор .");
+constexpr const char *PreviewFull =
+    QT_TRANSLATE_NOOP("chisloplet::MainWindow",
+                      "Окно просмотра вмещает не больше %1 знаков: этот фрагмент не добавлен.");
 
 // What screen readers call the controls whose captions do not say it.
-constexpr QStringView ComposingControlsName = u"Составление";
-constexpr QStringView TargetsName = u"Место выполнения кода";
-constexpr QStringView PanelName = u"Выбор части";
-constexpr QStringView OwnTextName = u"Свой текст";
-constexpr QStringView OwnTextInsertName = u"Вставить свой текст";
-constexpr QStringView WeekdayStylesName = u"Вид дня недели";
-constexpr QStringView DayStylesName = u"Вид числа";
-constexpr QStringView MonthStylesName = u"Вид месяца";
-constexpr QStringView YearStylesName = u"Вид года";
-constexpr QStringView DateName = u"Дата";
-constexpr QStringView DateInsertName = u"Вставить дату";
-constexpr QStringView HelpName = u"Справка";
+constexpr const char *ComposingControlsName =
+    QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Составление");
+constexpr const char *TargetsName =
+    QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Место выполнения кода");
+constexpr const char *PanelName = QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Выбор части");
+constexpr const char *OwnTextName = QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Свой текст");
+constexpr const char *OwnTextInsertName =
+    QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Вставить свой текст");
+constexpr const char *WeekdayStylesName =
+    QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Вид дня недели");
+constexpr const char *DayStylesName = QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Вид числа");
+constexpr const char *MonthStylesName = QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Вид месяца");
+constexpr const char *YearStylesName = QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Вид года");
+constexpr const char *DateName = QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Дата");
+constexpr const char *DateInsertName = QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Вставить дату");
+constexpr const char *HelpName = QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Справка");
 
 constexpr int YearStatementDelayMs = 500;
 
@@ -129,14 +153,14 @@ void MainWindow::createWidgets()
 {
     using namespace appearance;
     m_previewHeading =
-        place<QLabel>(this, u"Label10", twips(270, 30, 6375, 255), PreviewHeading.toString());
+        place<QLabel>(this, u"Label10", twips(270, 30, 6375, 255), tr(PreviewHeading));
     m_previewHeading->setFont(msSansSerif(9.75, true));
     const QColor windowBackground = systemColour(SystemColour::DarkShadow3D);
     setTextColour(m_previewHeading, systemColour(SystemColour::TooltipBackground),
                   windowBackground);
 
     m_helpButton =
-        place<QPushButton>(this, u"Command5", twips(9540, 30, 1305, 315), HelpCaption.toString());
+        place<QPushButton>(this, u"Command5", twips(9540, 30, 1305, 315), tr(HelpCaption));
     setButtonFace(m_helpButton, systemColour(SystemColour::ScrollBar));
 
     // What the help overlay covers, in one transparent layer over the whole client area: hidden
@@ -150,25 +174,25 @@ void MainWindow::createWidgets()
 
     m_targets = place<PickList>(m_composingControls, u"Combo1", twips(90, 930, 3375, 315));
     setBoxColours(m_targets);
-    m_targets->fill(CompositionState::targetChoices(), TargetPrompt.toString());
+    m_targets->fill(CompositionState::targetChoices(), tr(TargetPrompt));
 
     m_addButton = place<QPushButton>(m_composingControls, u"Command1", twips(450, 1320, 2145, 675),
-                                     AddCaption.toString());
+                                     tr(AddCaption));
     m_addButton->setFont(msSansSerif(18, true));
     setButtonFace(m_addButton, systemColour(SystemColour::ActiveBorder));
     m_addButton->hide();
 
     createPanel();
 
-    m_hint = place<QLabel>(m_composingControls, u"Label16", twips(60, 2490, 5430, 240),
-                           HintText.toString());
+    m_hint =
+        place<QLabel>(m_composingControls, u"Label16", twips(60, 2490, 5430, 240), tr(HintText));
     m_hint->setFont(msSansSerif(9.75, true));
     setTextColour(m_hint, systemColour(SystemColour::InactiveBorder), windowBackground);
     m_hint->resize(m_hint->sizeHint());
     m_hint->hide();
 
     m_generateButton = place<QPushButton>(m_composingControls, u"Command4",
-                                          twips(5760, 2400, 4305, 375), GenerateCaption.toString());
+                                          twips(5760, 2400, 4305, 375), tr(GenerateCaption));
     m_generateButton->setFont(msSansSerif(9.75, true));
     setButtonFace(m_generateButton, systemColour(SystemColour::InactiveBorder));
     m_generateButton->hide();
@@ -191,14 +215,14 @@ void MainWindow::createPanel()
     m_ownText = place<QLineEdit>(m_panel, u"Text4", twips(30, 90, 2445, 315));
     // Given after construction, the text is laid out once, in the box's own font; a line edit
     // built with its text first lays it out in the application's font.
-    m_ownText->setText(OwnTextStart.toString());
+    m_ownText->setText(tr(OwnTextStart));
     setBoxColours(m_ownText);
     m_ownText->setCursorPosition(0);
 
     m_ownTextInsert = place<QPushButton>(m_panel, u"Command2", twips(2490, 90, 1095, 315),
-                                         OwnTextInsertCaption.toString());
+                                         tr(OwnTextInsertCaption));
     m_ownTextInsert->setFont(arial(8.25));
-    m_ownTextInsert->setToolTip(OwnTextInsertTip.toString());
+    m_ownTextInsert->setToolTip(tr(OwnTextInsertTip));
 
     m_weekdayStyles = place<PickList>(m_panel, u"Combo3", twips(3660, 60, 3615, 315));
     m_dayStyles = place<PickList>(m_panel, u"Combo6", twips(30, 480, 3555, 315));
@@ -207,8 +231,7 @@ void MainWindow::createPanel()
     for (PickList *list : {m_weekdayStyles, m_dayStyles, m_monthStyles, m_yearStyles})
         setBoxColours(list);
 
-    m_dateArrow =
-        place<QLabel>(m_panel, u"Label13", twips(3720, 990, 1005, 195), DateArrow.toString());
+    m_dateArrow = place<QLabel>(m_panel, u"Label13", twips(3720, 990, 1005, 195), tr(DateArrow));
     setTextColour(m_dateArrow, systemColour(SystemColour::TooltipBackground),
                   systemColour(SystemColour::DarkShadow3D));
     m_dateArrow->resize(m_dateArrow->sizeHint());
@@ -216,8 +239,8 @@ void MainWindow::createPanel()
     m_date = place<QLineEdit>(m_panel, u"Text5", twips(4770, 900, 1515, 345));
     setBoxColours(m_date);
 
-    m_dateInsert = place<QPushButton>(m_panel, u"Command3", twips(6360, 900, 945, 345),
-                                      DateInsertCaption.toString());
+    m_dateInsert =
+        place<QPushButton>(m_panel, u"Command3", twips(6360, 900, 945, 345), tr(DateInsertCaption));
 }
 
 void MainWindow::createHelpOverlay()
@@ -228,8 +251,7 @@ void MainWindow::createHelpOverlay()
     Clicks::on(m_help, QAccessible::Pane);
     m_help->hide();
 
-    m_helpText =
-        place<QLabel>(m_help, u"Label17", twips(90, 120, 10875, 1035), HelpText.toString());
+    m_helpText = place<QLabel>(m_help, u"Label17", twips(90, 120, 10875, 1035), tr(HelpText));
     m_helpText->setFont(msSansSerif(9.75));
     m_helpText->setWordWrap(true);
     m_helpText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -327,10 +349,14 @@ void MainWindow::connectEvents()
 void MainWindow::fillFromToday(QDate today, const QLocale &locale)
 {
     const TodayTexts texts = prepareToday(today, locale);
-    m_weekdayStyles->fill(texts.weekdayStyles.entries, texts.weekdayStyles.placeholder);
-    m_monthStyles->fill(texts.monthStyles.entries, texts.monthStyles.placeholder);
-    m_yearStyles->fill(texts.yearStyles.entries, texts.yearStyles.placeholder);
-    m_dayStyles->fill(texts.dayStyles.entries, texts.dayStyles.placeholder);
+    // The entries are date words; the prompts are texts of the window.
+    const auto prompt = [](const QString &placeholder) {
+        return QCoreApplication::translate("chisloplet::TodayTexts", placeholder.toUtf8());
+    };
+    m_weekdayStyles->fill(texts.weekdayStyles.entries, prompt(texts.weekdayStyles.placeholder));
+    m_monthStyles->fill(texts.monthStyles.entries, prompt(texts.monthStyles.placeholder));
+    m_yearStyles->fill(texts.yearStyles.entries, prompt(texts.yearStyles.placeholder));
+    m_dayStyles->fill(texts.dayStyles.entries, prompt(texts.dayStyles.placeholder));
     m_date->setText(texts.dateText);
     setWindowTitle(texts.startupCaption);
 }
@@ -340,7 +366,7 @@ void MainWindow::addPiece(const QString &pieceText, Operation operation)
 {
     // A piece the preview box could not hold as well is refused, and the box says why.
     if (m_state.previewLengthWith(pieceText) > BoxCapacity) {
-        sayBoxIsFull(m_preview, PreviewFull.toString().arg(BoxCapacity));
+        sayBoxIsFull(m_preview, tr(PreviewFull).arg(BoxCapacity));
         return;
     }
     takeStep(operation);
@@ -475,29 +501,30 @@ void MainWindow::showPreviewMenu(QPoint pos)
 
 void MainWindow::setAccessibleNames()
 {
-    m_composingControls->setAccessibleName(ComposingControlsName.toString());
-    m_preview->setAccessibleName(PreviewHeading.toString());
-    m_panel->setAccessibleName(PanelName.toString());
-    const std::pair<PickList *, QStringView> lists[] = {
+    m_composingControls->setAccessibleName(tr(ComposingControlsName));
+    m_preview->setAccessibleName(tr(PreviewHeading));
+    m_panel->setAccessibleName(tr(PanelName));
+    const std::pair<PickList *, const char *> lists[] = {
         {m_targets, TargetsName},       {m_weekdayStyles, WeekdayStylesName},
         {m_dayStyles, DayStylesName},   {m_monthStyles, MonthStylesName},
         {m_yearStyles, YearStylesName},
     };
-    for (const auto &[list, name] : lists) {
+    for (const auto &[list, source] : lists) {
         // Screen readers on some desktops read a list's entry as its name and say its purpose
         // from the description.
-        list->setAccessibleName(name.toString());
-        list->setAccessibleDescription(name.toString());
-        list->lineEdit()->setAccessibleName(name.toString());
+        const QString name = tr(source);
+        list->setAccessibleName(name);
+        list->setAccessibleDescription(name);
+        list->lineEdit()->setAccessibleName(name);
     }
     for (QLabel *label : {m_hint, m_dateArrow})
         label->setAccessibleName(withoutArrow(label->text()));
-    m_ownText->setAccessibleName(OwnTextName.toString());
-    m_ownTextInsert->setAccessibleName(OwnTextInsertName.toString());
-    m_date->setAccessibleName(DateName.toString());
-    m_dateInsert->setAccessibleName(DateInsertName.toString());
-    m_help->setAccessibleName(HelpName.toString());
-    m_helpText->setAccessibleName(oneLine(HelpText.toString()));
+    m_ownText->setAccessibleName(tr(OwnTextName));
+    m_ownTextInsert->setAccessibleName(tr(OwnTextInsertName));
+    m_date->setAccessibleName(tr(DateName));
+    m_dateInsert->setAccessibleName(tr(DateInsertName));
+    m_help->setAccessibleName(tr(HelpName));
+    m_helpText->setAccessibleName(oneLine(tr(HelpText)));
     for (QLabel *label : {m_credit, m_homepage, m_email})
         label->setAccessibleName(label->text());
 }

@@ -5,44 +5,69 @@
 
 #include "accessibility.h"
 #include "appearance.h"
+#include "capacityguard.h"
 #include "clicks.h"
 #include "focusring.h"
+#include "windowmanager.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QShortcut>
 #include <QTextDocumentFragment>
+#include <QToolTip>
 
 namespace chisloplet {
 
 namespace {
 
-constexpr QStringView Title = u"Скопруйте содержание и вставте в в свободное место вашего кода";
-constexpr QStringView HelpItemCaption = u"Справка";
-constexpr QStringView HelpText = u"1.Скопоируйте код функции в свое приложение.\r\n"
-                                 u"2.Для вызова используйте ключевое слово   Chisloplet\r\n"
-                                 u" пример:\r\n"
-                                 u"Private Sub Command1_Click()\r\n"
-                                 u"Chisloplet\r\n"
-                                 u"End Sub\r\n"
-                                 u"или\r\n"
-                                 u"Private Sub Form_Load()\r\n"
-                                 u"Chisloplet\r\n"
-                                 u"End Sub";
+//: The window title: exactly as it stands, the typos and the doubled "в" included.
+constexpr const char *Title = QT_TRANSLATE_NOOP(
+    "chisloplet::ResultWindow", "Скопруйте содержание и вставте в в свободное место вашего кода");
+//: Shown exactly as it stands, spaces and spelling included.
+constexpr const char *HelpItemCaption = QT_TRANSLATE_NOOP("chisloplet::ResultWindow", "Справка");
+//: Exactly as it stands, typos, spaces and line breaks included; the code lines are Visual Basic
+//: and stay as they are.
+constexpr const char *HelpText = QT_TRANSLATE_NOOP(
+    "chisloplet::ResultWindow", "1.Скопоируйте код функции в свое приложение.\r\n"
+                                "2.Для вызова используйте ключевое слово   Chisloplet\r\n"
+                                " пример:\r\n"
+                                "Private Sub Command1_Click()\r\n"
+                                "Chisloplet\r\n"
+                                "End Sub\r\n"
+                                "или\r\n"
+                                "Private Sub Form_Load()\r\n"
+                                "Chisloplet\r\n"
+                                "End Sub");
+
+//: Follows the instruction text on X11 desktops, after an empty line.
+constexpr const char *ClipboardAdvice = QT_TRANSLATE_NOOP(
+    "chisloplet::ResultWindow",
+    "Без менеджера буфера обмена (X11) код пропадёт из буфера, когда программа закроется: "
+    "вставьте его, пока это окно открыто.");
+//: Shown for a while under the code box after a copy, when no clipboard manager runs.
+constexpr const char *CopyNote = QT_TRANSLATE_NOOP(
+    "chisloplet::ResultWindow",
+    "Код скопирован. Менеджера буфера обмена нет: когда программа закроется, код пропадёт из "
+    "буфера. Вставьте его, пока это окно открыто.");
+constexpr int CopyNoteMs = 10000;
 
 constexpr QSize ClientSize(640, 450);
 
 // What screen readers call the parts whose captions do not say it.
-constexpr QStringView ClientName = u"Результат";
-constexpr QStringView CodeBoxName = u"Код функции";
-constexpr QStringView HelpName = u"Справка";
-constexpr QStringView MenuBarName = u"Меню";
+constexpr const char *ClientName = QT_TRANSLATE_NOOP("chisloplet::ResultWindow", "Результат");
+constexpr const char *CodeBoxName = QT_TRANSLATE_NOOP("chisloplet::ResultWindow", "Код функции");
+constexpr const char *HelpName = QT_TRANSLATE_NOOP("chisloplet::ResultWindow", "Справка");
+constexpr const char *MenuBarName = QT_TRANSLATE_NOOP("chisloplet::ResultWindow", "Меню");
 
 } // namespace
 
@@ -61,7 +86,63 @@ void CodeBox::insertFromMimeData(const QMimeData *source)
     // one whose owner offers nothing) hands out data without any format.
     if (source->formats().isEmpty())
         return;
-    QPlainTextEdit::insertFromMimeData(source);
+    // Read once, as the box itself would read it: a clipboard owner may answer only once, or
+    // only slowly.
+    const QString text = source->text();
+    // The box holds a CR LF as one line break.
+    if (text.isNull() || !takes(text.size() - text.count(QStringLiteral("\r\n"))))
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+void CodeBox::keyPressEvent(QKeyEvent *event)
+{
+    // What a key types: a printable text, a tab, or a line break for Return and Enter.
+    const QString typed = event->text();
+    const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool types =
+        lineBreak || (!typed.isEmpty() && (typed.front().isPrint() || typed.front() == u'\t'));
+    if (!isReadOnly() && types && !takes(lineBreak ? 1 : typed.size())) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void CodeBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!isReadOnly() && !event->commitString().isEmpty() &&
+        !takes(event->commitString().size() - event->replacementLength())) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void CodeBox::dropEvent(QDropEvent *event)
+{
+    m_movingOwnText = (event->source() == this || event->source() == viewport()) &&
+                      event->dropAction() == Qt::MoveAction;
+    QPlainTextEdit::dropEvent(event);
+    m_movingOwnText = false;
+}
+
+bool CodeBox::takes(qsizetype incoming)
+{
+    if (m_movingOwnText)
+        return true;
+    const QTextCursor cursor = textCursor();
+    // A document counts one character more than it holds: the end of its last block.
+    const qsizetype holds = document()->characterCount() - 1;
+    const qsizetype after = holds - (cursor.selectionEnd() - cursor.selectionStart()) + incoming;
+    // A generated text longer than the capacity stays editable as long as it grows no longer.
+    if (after <= CodeBoxCapacity || after <= holds)
+        return true;
+    sayBoxIsFull(this, boxFullMessage(CodeBoxCapacity));
+    return false;
 }
 
 ResultWindow::ResultWindow()
@@ -71,11 +152,11 @@ ResultWindow::ResultWindow()
     using namespace appearance;
     registerAccessibility();
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(Title.toString());
+    setWindowTitle(tr(Title));
     setWindowIcon(programIcon());
     setFont(defaultDialogFont());
 
-    m_helpItem = menuBar()->addAction(HelpItemCaption.toString());
+    m_helpItem = menuBar()->addAction(tr(HelpItemCaption));
     m_helpItem->setObjectName(QStringLiteral("meny"));
     connect(m_helpItem, &QAction::triggered, this, &ResultWindow::showHelp);
     // The menu bar is a Tab stop too, its item lit while it has the keyboard: Return, Enter or
@@ -105,7 +186,11 @@ ResultWindow::ResultWindow()
     Clicks::on(m_helpPanel, QAccessible::Pane);
     m_helpPanel->hide();
 
-    m_helpText = new QLabel(HelpText.toString(), m_helpPanel);
+    QString helpText = tr(HelpText);
+    // On X11 the copied code lasts only as long as the program, unless a clipboard manager runs.
+    if (onX11())
+        helpText += u"\r\n\r\n" + tr(ClipboardAdvice);
+    m_helpText = new QLabel(helpText, m_helpPanel);
     m_helpText->setObjectName(QStringLiteral("Label1"));
     m_helpText->setGeometry(twips(60, 90, 6195, 3765));
     m_helpText->setFont(msSansSerif(9.75));
@@ -120,12 +205,14 @@ ResultWindow::ResultWindow()
             &ResultWindow::hideHelp);
     new QShortcut(QKeySequence::Cancel, m_helpPanel, this, &ResultWindow::hideHelp);
 
-    client->setAccessibleName(ClientName.toString());
-    m_codeBox->setAccessibleName(CodeBoxName.toString());
-    m_helpPanel->setAccessibleName(HelpName.toString());
-    m_helpText->setAccessibleName(oneLine(HelpText.toString()));
-    menuBar()->setAccessibleName(MenuBarName.toString());
+    client->setAccessibleName(tr(ClientName));
+    m_codeBox->setAccessibleName(tr(CodeBoxName));
+    m_helpPanel->setAccessibleName(tr(HelpName));
+    m_helpText->setAccessibleName(oneLine(helpText));
+    menuBar()->setAccessibleName(tr(MenuBarName));
     FocusRing::install(this);
+
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ResultWindow::noteCopy);
 
     // The menu bar sits above the client area, which keeps its own size.
     setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
@@ -135,6 +222,16 @@ ResultWindow::ResultWindow()
 void ResultWindow::setCode(const QString &functionText)
 {
     m_codeBox->setPlainText(functionText);
+}
+
+void ResultWindow::noteCopy()
+{
+    // Only a copy from this window, the one the user works in.
+    if (!QGuiApplication::clipboard()->ownsClipboard() || !isActiveWindow() ||
+        clipboardOutlivesProgram())
+        return;
+    QToolTip::showText(m_codeBox->mapToGlobal(QPoint(0, m_codeBox->height())), tr(CopyNote),
+                       m_codeBox, {}, CopyNoteMs);
 }
 
 void ResultWindow::closeEvent(QCloseEvent *event)

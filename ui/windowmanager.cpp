@@ -31,7 +31,7 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 
 xcb_connection_t *x11Connection()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (!onX11())
         return nullptr;
     const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
@@ -71,13 +71,38 @@ void followMinimised(QWidget *window)
 #endif
 }
 
+bool onX11()
+{
+#if defined(CHISLOPLET_X11)
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+#else
+    return false;
+#endif
+}
+
+bool clipboardOutlivesProgram()
+{
+#if defined(CHISLOPLET_X11)
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return !onX11();
+    const xcb_atom_t manager = atom(connection, "CLIPBOARD_MANAGER");
+    if (manager == XCB_ATOM_NONE)
+        return false;
+    xcb_get_selection_owner_reply_t *reply = xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, manager), nullptr);
+    const bool owned = reply && reply->owner != XCB_WINDOW_NONE;
+    std::free(reply);
+    return owned;
+#else
+    return true;
+#endif
+}
+
 void leaveOutOfTaskBars(QWidget *window)
 {
 #if defined(CHISLOPLET_X11)
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = x11Connection();
     if (!connection)
         return;
     // Creates the native window; Qt keeps state entries it does not set itself when it maps it.

@@ -18,4 +18,12 @@ void leaveOutOfTaskBars(QWidget *window);
 // state; asks the window manager, as a window that is shown must (_NET_WM_STATE message).
 void followMinimised(QWidget *window);
 
+// Whether what the program puts on the clipboard is still there once it has ended. On X11 the
+// clipboard is the program's own until it ends, and only a clipboard manager (the owner of the
+// CLIPBOARD_MANAGER selection) takes it over then. Elsewhere the system keeps it: true.
+bool clipboardOutlivesProgram();
+
+// Whether the program runs on X11, where clipboardOutlivesProgram() can be false.
+bool onX11();
+
 } // namespace chisloplet

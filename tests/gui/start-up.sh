@@ -7,7 +7,10 @@ program=$1
 version=$2
 plugins=$3
 case=$4
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE LC_ALL LC_MESSAGES LANGUAGE
+# English unless a case asks for Russian; Qt reads the language from these variables itself, so
+# no generated system locale is needed.
+export LANG=C
 
 out=$(mktemp)
 err=$(mktemp)
@@ -41,7 +44,11 @@ stdout_empty() { [ ! -s "$out" ] || fail "nothing on stdout"; }
 stderr_has() { grep -qF -- "$1" "$err" || fail "stderr to hold: $1"; }
 stderr_lacks() { ! grep -qF -- "$1" "$err" || fail "stderr not to hold: $1"; }
 stdout_has() { grep -qF -- "$1" "$out" || fail "stdout to hold: $1"; }
+stdout_lacks() { ! grep -qF -- "$1" "$out" || fail "stdout not to hold: $1"; }
 stdout_is() { [ "$(cat "$out")" = "$1" ] || fail "stdout to be: $1"; }
+# Whether a file holds Cyrillic letters: their UTF-8 lead bytes.
+cyrillic_in() { LC_ALL=C grep -q "$(printf '[\320\321]')" "$1"; }
+no_cyrillic_in() { ! cyrillic_in "$1" || fail "no Cyrillic in $1"; }
 
 case $case in
 no-display)
@@ -55,6 +62,47 @@ unreachable-display)
     status_is 1
     stderr_lines_are 1
     stderr_has "no display could be opened: DISPLAY=:4711 cannot be reached"
+    ;;
+unreachable-display-option)
+    # The display given on the command line is the one named, whatever DISPLAY says.
+    for display in "" ":0"; do
+        run QT_QPA_PLATFORM=xcb DISPLAY=$display -- -display :4712
+        status_is 1
+        stderr_lines_are 1
+        stderr_has "no display could be opened: -display :4712 cannot be reached"
+        stderr_lacks "DISPLAY="
+    done
+    ;;
+russian)
+    # Under a Russian locale the program's messages and Qt's own come in Russian.
+    for locale in LANG=ru_RU.UTF-8 "LANG=C LC_ALL=ru_RU.UTF-8" "LANG=C LC_MESSAGES=ru_RU.UTF-8"; do
+        # shellcheck disable=SC2086 # the settings are split on purpose
+        run QT_QPA_PLATFORM=xcb $locale -- --help
+        status_is 0
+        stderr_empty
+        stdout_has "Использование:"
+        stdout_has "Пишет функцию на Visual Basic"
+        stdout_has "--version"
+        stdout_lacks "Usage:"
+    done
+    run QT_QPA_PLATFORM=xcb LANG=ru_RU.UTF-8 -- --bogus
+    status_is 2
+    stdout_empty
+    stderr_has "chisloplet: Неизвестный параметр «bogus»."
+    stderr_has "Подробнее: «chisloplet --help»."
+    run QT_QPA_PLATFORM=xcb LANG=ru_RU.UTF-8 -- stray-argument
+    stderr_has "chisloplet: лишний аргумент «stray-argument»"
+    run QT_QPA_PLATFORM=xcb LANG=ru_RU.UTF-8
+    status_is 1
+    stderr_lines_are 1
+    stderr_has "chisloplet: не удалось открыть дисплей; запустите программу в графическом сеансе"
+    run QT_QPA_PLATFORM=xcb LANG=ru_RU.UTF-8 -- -display :4712
+    stderr_has "chisloplet: не удалось открыть дисплей: -display :4712 недоступен"
+    run QT_QPA_PLATFORM=nonsense DISPLAY=:4711 LANG=ru_RU.UTF-8
+    status_is 1
+    stderr_has "chisloplet: не удалось запустить оконную систему:"
+    run QT_QPA_PLATFORM=xcb LANG=ru_RU.UTF-8 -- --version
+    stdout_is "chisloplet $version"
     ;;
 unknown-plugin)
     # A display is set; the cause is the plugin, and the toolkit's message names it.
@@ -88,6 +136,8 @@ help)
     stdout_has "Usage:"
     stdout_has "--version"
     stdout_has "-platform"
+    stdout_has "Writes the Visual Basic function"
+    no_cyrillic_in "$out"
     ;;
 version)
     for option in --version -v "-platform offscreen --version" "--style=fusion -v"; do
@@ -105,6 +155,7 @@ usage-error)
         stdout_empty
         stderr_has "chisloplet: "
         stderr_has "Try 'chisloplet --help'"
+        no_cyrillic_in "$err"
     done
     ;;
 *)

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -169,10 +170,16 @@ void TestAccessibility::windowsAreWindows()
     QCOMPARE(accessible(both.result)->role(), QAccessible::Window);
     QCOMPARE(nameOf(both.result), both.result->windowTitle());
     QCOMPARE(nameOf(both.driver.codeBox()), QStringLiteral("Код функции"));
-    QCOMPARE(nameOf(both.driver.find("Label1")),
-             QStringLiteral("1.Скопоируйте код функции в свое приложение. 2.Для вызова используйте "
-                            "ключевое слово   Chisloplet пример: Private Sub Command1_Click() "
-                            "Chisloplet End Sub или Private Sub Form_Load() Chisloplet End Sub"));
+    const QString instruction =
+        QStringLiteral("1.Скопоируйте код функции в свое приложение. 2.Для вызова используйте "
+                       "ключевое слово   Chisloplet пример: Private Sub Command1_Click() "
+                       "Chisloplet End Sub или Private Sub Form_Load() Chisloplet End Sub");
+    // On X11 the help goes on to say what becomes of the copied code.
+    const QString help = nameOf(both.driver.find("Label1"));
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QVERIFY2(help.startsWith(instruction + QStringLiteral(" Без менеджера")), qPrintable(help));
+    else
+        QCOMPARE(help, instruction);
 }
 
 void TestAccessibility::links_data()

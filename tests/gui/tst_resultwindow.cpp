@@ -87,11 +87,18 @@ void TestResultWindow::titleFrameAndLayout()
     QCOMPARE(item->text(), QStringLiteral("Справка"));
     QCOMPARE(item->menu(), nullptr);
     QCOMPARE(window.menuBar()->actions(), QList<QAction *>{item});
-    QCOMPARE(result.find<QLabel>("Label1")->text(),
-             QStringLiteral("1.Скопоируйте код функции в свое приложение.\r\n"
-                            "2.Для вызова используйте ключевое слово   Chisloplet\r\n"
-                            " пример:\r\nPrivate Sub Command1_Click()\r\nChisloplet\r\nEnd Sub\r\n"
-                            "или\r\nPrivate Sub Form_Load()\r\nChisloplet\r\nEnd Sub"));
+    const QString instruction =
+        QStringLiteral("1.Скопоируйте код функции в свое приложение.\r\n"
+                       "2.Для вызова используйте ключевое слово   Chisloplet\r\n"
+                       " пример:\r\nPrivate Sub Command1_Click()\r\nChisloplet\r\nEnd Sub\r\n"
+                       "или\r\nPrivate Sub Form_Load()\r\nChisloplet\r\nEnd Sub");
+    // On X11, after an empty line, what becomes of the copied code (tst_clipboardmanager).
+    const QString helpText = result.find<QLabel>("Label1")->text();
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QVERIFY2(helpText.startsWith(instruction + QStringLiteral("\r\n\r\nБез менеджера")),
+                 qPrintable(helpText));
+    else
+        QCOMPARE(helpText, instruction);
 }
 
 void TestResultWindow::codeBoxHoldsTheWholeText()

@@ -167,10 +167,31 @@ QString words(qsizetype characters)
     return text;
 }
 
-bool toldTheBoxIsFull()
+bool toldTheBoxIsFull(int capacity = BoxCapacity)
 {
-    return QToolTip::isVisible() && QToolTip::text().contains(QString::number(BoxCapacity));
+    return QToolTip::isVisible() && QToolTip::text().contains(QString::number(capacity));
 }
+
+// A clipboard owner that hands its text out once: a second read gets nothing, as from a
+// program that has ended or that answers only the first request. Counts the requests.
+class AnswersOnce : public QMimeData
+{
+public:
+    AnswersOnce(const QString &text, int *requests) : m_text(text), m_requests(requests) {}
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+
+protected:
+    QVariant retrieveData(const QString &mimeType, QMetaType) const override
+    {
+        if (mimeType != QLatin1String("text/plain"))
+            return {};
+        return ++*m_requests == 1 ? QVariant(m_text) : QVariant();
+    }
+
+private:
+    QString m_text;
+    int *m_requests;
+};
 
 // The preview box with this text, by a paste.
 bool fillPreview(WindowDriver &driver, const QString &text)
@@ -193,6 +214,11 @@ private Q_SLOTS:
     void textPastTheCapacityIsRefused();
     void pieceThePreviewCannotHoldIsRefused_data();
     void pieceThePreviewCannotHoldIsRefused();
+    void codeBoxRefusesTextPastItsCapacity_data();
+    void codeBoxRefusesTextPastItsCapacity();
+    void codeBoxOfLongCodeTakesNothingMore();
+    void pasteReadsTheClipboardOnce_data();
+    void pasteReadsTheClipboardOnce();
     void cleanup() { QToolTip::hideText(); }
 };
 
@@ -417,6 +443,143 @@ void TestTextInput::pieceThePreviewCannotHoldIsRefused()
         QTRY_VERIFY(toldTheBoxIsFull());
     }
     QCOMPARE(driver.find<QLineEdit>("Text1")->text(), composition.previewText());
+}
+
+void TestTextInput::codeBoxRefusesTextPastItsCapacity_data()
+{
+    QTest::addColumn<Gesture>("gesture");
+    QTest::addColumn<int>("characters"); // what comes in; 0: one too many for what it holds
+    QTest::addColumn<bool>("fits");
+    const std::pair<const char *, Gesture> gestures[] = {{"Ctrl+V", Gesture::CtrlV},
+                                                         {"Shift+Insert", Gesture::ShiftInsert},
+                                                         {"middle click", Gesture::MiddleClick},
+                                                         {"drop", Gesture::Drop},
+                                                         {"context menu", Gesture::ContextMenu},
+                                                         {"typing", Gesture::Typing}};
+    for (const auto &[gestureName, gesture] : gestures)
+        QTest::addRow("%s, one character too many", gestureName) << gesture << 0 << false;
+    QTest::addRow("Ctrl+V, 1 MB") << Gesture::CtrlV << (1 << 20) << false;
+    QTest::addRow("drop, 10 MB") << Gesture::Drop << (10 << 20) << false;
+    QTest::addRow("Ctrl+V, exactly what fits") << Gesture::CtrlV << -1 << true;
+    QTest::addRow("typing, the last character that fits") << Gesture::Typing << -1 << true;
+}
+
+void TestTextInput::codeBoxRefusesTextPastItsCapacity()
+{
+    QFETCH(Gesture, gesture);
+    QFETCH(int, characters);
+    QFETCH(bool, fits);
+    if (gesture == Gesture::MiddleClick && !QGuiApplication::clipboard()->supportsSelection())
+        QSKIP("no selection on this platform");
+    WindowDriver driver;
+    QVERIFY(driver.composeWorkedExample());
+    QVERIFY(driver.generate());
+    QVERIFY(activate(driver.window().resultWindow()));
+    const TextInput input = codeBoxInput(driver);
+    auto *box = static_cast<QPlainTextEdit *>(input.keys);
+    if (gesture == Gesture::Typing)
+        box->setPlainText(words(CodeBoxCapacity - (fits ? 1 : 0)));
+    const QString before = input.text();
+    const qsizetype room = CodeBoxCapacity - before.size();
+    const QString incoming = gesture == Gesture::Typing
+                                 ? QStringLiteral("ж")
+                                 : words(characters > 0 ? characters : room + (fits ? 0 : 1));
+    if (gesture != Gesture::Drop && gesture != Gesture::Typing)
+        offer(incoming);
+    box->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    send(gesture, input, incoming);
+    if (QTest::currentTestFailed())
+        return;
+
+    if (fits) {
+        QCOMPARE(input.text().size(), CodeBoxCapacity);
+        QCOMPARE(input.text(), before + incoming);
+        QVERIFY(!toldTheBoxIsFull(CodeBoxCapacity));
+        return;
+    }
+    QCOMPARE(input.text().size(), before.size());
+    QCOMPARE(input.text(), before);
+    QTRY_VERIFY(toldTheBoxIsFull(CodeBoxCapacity));
+}
+
+void TestTextInput::codeBoxOfLongCodeTakesNothingMore()
+{
+    // Generate may give more than the box takes in: it is shown whole and stays editable, but
+    // grows no longer.
+    WindowDriver driver;
+    QVERIFY(driver.composeWorkedExample());
+    ResultWindow *result = driver.generate();
+    QVERIFY(result);
+    QVERIFY(activate(result));
+    const QString longCode = words(CodeBoxCapacity + 100);
+    result->setCode(longCode);
+    const TextInput input = codeBoxInput(driver);
+    QCOMPARE(input.text(), longCode);
+    input.keys->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(input.keys, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(input.keys, Qt::Key_Backspace);
+    const QString shorter = longCode.chopped(1);
+    QCOMPARE(input.text(), shorter);
+    QTest::keyClick(input.keys, Qt::Key_X);
+    QCOMPARE(input.text(), shorter);
+    QTRY_VERIFY(toldTheBoxIsFull(CodeBoxCapacity));
+    // Typing over a selection of the same size makes it no longer.
+    QTest::keyClick(input.keys, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(input.keys, Qt::Key_X);
+    QCOMPARE(input.text(), shorter.chopped(1) + u'x');
+}
+
+void TestTextInput::pasteReadsTheClipboardOnce_data()
+{
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<Gesture>("gesture");
+    const std::pair<const char *, Gesture> gestures[] = {{"Ctrl+V", Gesture::CtrlV},
+                                                         {"Shift+Insert", Gesture::ShiftInsert},
+                                                         {"middle click", Gesture::MiddleClick}};
+    for (const char *box : {"code box", "Text1", "Text4", "Text5"})
+        for (const auto &[gestureName, gesture] : gestures)
+            QTest::addRow("%s, %s", box, gestureName) << QByteArray(box) << gesture;
+}
+
+void TestTextInput::pasteReadsTheClipboardOnce()
+{
+    QFETCH(QByteArray, box);
+    QFETCH(Gesture, gesture);
+    const bool selection = gesture == Gesture::MiddleClick;
+    if (selection && !QGuiApplication::clipboard()->supportsSelection())
+        QSKIP("no selection on this platform");
+    WindowDriver driver;
+    const bool codeBox = box == "code box";
+    if (codeBox) {
+        QVERIFY(driver.composeWorkedExample());
+        QVERIFY(driver.generate());
+        QVERIFY(activate(driver.window().resultWindow()));
+    } else {
+        QVERIFY(driver.pickInView("Combo1", 0));
+    }
+    const TextInput input =
+        codeBox ? codeBoxInput(driver) : mainWindowInput(driver, box.constData());
+    QVERIFY(input.keys);
+    input.keys->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(input.keys, Qt::Key_End, Qt::ControlModifier);
+    const QString before = input.text();
+
+    int requests = 0;
+    const QString pasted = QStringLiteral("' один раз");
+    QGuiApplication::clipboard()->setMimeData(new AnswersOnce(pasted, &requests),
+                                              selection ? QClipboard::Selection
+                                                        : QClipboard::Clipboard);
+    // A middle click puts the text where the mouse is: at the end of the box's text.
+    if (selection)
+        QTest::mouseClick(input.mouse, Qt::LeftButton, {},
+                          QPoint(input.mouse->width() - 2, input.mouse->height() / 2));
+    send(gesture, input);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(requests, 1);
+    QVERIFY2(input.text().contains(pasted), qPrintable(input.text().right(80)));
+    QCOMPARE(input.text().size(), before.size() + pasted.size());
 }
 
 QTEST_MAIN(TestTextInput)
