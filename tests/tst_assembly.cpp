@@ -55,7 +55,7 @@ void TestAssembly::workedExample()
     state.deliverYearStatement(); // the 500 ms have passed
 
     const QString expected = workedExampleText();
-    QCOMPARE(expected.size(), 2645);
+    QCOMPARE(expected.size(), 2640);
     const QString actual = assembleFunction(state);
     QCOMPARE(actual.split(QStringLiteral("\r\n")), expected.split(QStringLiteral("\r\n")));
     QCOMPARE(actual, expected);
