@@ -90,6 +90,8 @@ inline constexpr std::array<QStringView, 2> DayExpressions = {
 inline constexpr QStringView DateVariableExpression = u"MyDate";
 inline constexpr QStringView QuoteMark = u"\"";
 inline constexpr QStringView Joiner = u"+";
+// What an output statement with no piece after its target assigns, so that it still compiles.
+inline constexpr QStringView EmptyTextExpression = u"\"\"";
 inline constexpr QStringView InitialDeclarationLine = u"Dim Generator";
 inline constexpr QStringView OutputCommentLine =
     u"'Предыдущая строчка определяет место вывода функции";
