@@ -4,6 +4,7 @@
 #pragma once
 
 #include "compositionstate.h"
+#include "printedphrase.h"
 
 #include <QDate>
 #include <QLocale>
@@ -68,7 +69,9 @@ private:
 
     CompositionState m_state;
     LinkOpener &m_links;
-    QTimer m_yearTimer; // Timer1
+    QDate m_today;
+    RunTimeSettings m_runTimeSettings; // for what the function will print today
+    QTimer m_yearTimer;                // Timer1
     CapacityGuard *m_capacity = nullptr;
     std::unique_ptr<ResultWindow> m_result;
 

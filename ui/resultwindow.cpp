@@ -8,14 +8,25 @@
 #include "focusring.h"
 #include "look.h"
 
+#include "modulefile.h"
+#include "wholefile.h"
+
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QTextDocumentFragment>
+
+#include <limits>
 
 namespace chisloplet {
 
@@ -35,6 +46,14 @@ constexpr QStringView HelpText = u"1.Скопоируйте код функци�
                                  u"End Sub";
 
 constexpr QSize ClientSize(640, 450);
+// The code box leaves room below it for the printed phrase.
+constexpr QRect CodeBoxGeometry = look::twips(60, 60, 9465, 6165);
+constexpr int PhraseTop = 418;
+constexpr int PhraseHeight = 28;
+constexpr int Gap = 4;
+
+constexpr QStringView ModuleSuffix = u"bas";
+constexpr QStringView SuggestedModuleName = u"Chisloplet.bas";
 
 // What screen readers call the parts whose captions do not say it.
 constexpr QStringView ClientName = u"Результат";
@@ -76,6 +95,11 @@ ResultWindow::ResultWindow()
     m_helpItem = menuBar()->addAction(HelpItemCaption.toString());
     m_helpItem->setObjectName(QStringLiteral("meny"));
     connect(m_helpItem, &QAction::triggered, this, &ResultWindow::showHelp);
+    //: Menu item that saves the generated function as a .bas module file.
+    m_saveItem = menuBar()->addAction(tr("Сохранить как модуль…"));
+    m_saveItem->setObjectName(QStringLiteral("menySave"));
+    m_saveItem->setShortcut(QKeySequence::Save);
+    connect(m_saveItem, &QAction::triggered, this, &ResultWindow::saveAsModule);
 
     auto *client = new QWidget(this);
     setBackground(client, systemColour(SystemColour::WindowText));
@@ -83,11 +107,29 @@ ResultWindow::ResultWindow()
 
     m_codeBox = new CodeBox(client);
     m_codeBox->setObjectName(QStringLiteral("Text1"));
-    m_codeBox->setGeometry(twips(60, 60, 9465, 6585));
+    m_codeBox->setGeometry(CodeBoxGeometry);
     m_codeBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_codeBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_codeBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setBoxColours(m_codeBox);
+
+    //: Caption before the phrase that the generated function prints.
+    m_phraseCaption = new QLabel(tr("При запуске сегодня функция выведет:"), client);
+    m_phraseCaption->setObjectName(QStringLiteral("Label2"));
+    m_phraseCaption->adjustSize();
+    m_phraseCaption->move(CodeBoxGeometry.left(),
+                          PhraseTop + (PhraseHeight - m_phraseCaption->height()) / 2);
+    setTextColour(m_phraseCaption, systemColour(SystemColour::WindowBackground),
+                  systemColour(SystemColour::WindowText));
+    m_phrase = new QLineEdit(client);
+    m_phrase->setObjectName(QStringLiteral("Text2"));
+    m_phrase->setReadOnly(true);
+    m_phrase->setMaxLength(std::numeric_limits<int>::max());
+    const int phraseLeft = m_phraseCaption->geometry().right() + 1 + Gap;
+    m_phrase->setGeometry(phraseLeft, PhraseTop, CodeBoxGeometry.right() + 1 - phraseLeft,
+                          PhraseHeight);
+    setBoxColours(m_phrase);
+    m_phraseCaption->setBuddy(m_phrase);
 
     m_helpPanel = new QFrame(client);
     m_helpPanel->setObjectName(QStringLiteral("Frame1"));
@@ -114,6 +156,8 @@ ResultWindow::ResultWindow()
 
     client->setAccessibleName(ClientName.toString());
     m_codeBox->setAccessibleName(CodeBoxName.toString());
+    //: Screen reader name of the box with the phrase that the function prints.
+    m_phrase->setAccessibleName(tr("Что функция выведет при запуске сегодня"));
     m_helpPanel->setAccessibleName(HelpName.toString());
     m_helpText->setAccessibleName(oneLine(HelpText.toString()));
     menuBar()->setAccessibleName(MenuBarName.toString());
@@ -126,7 +170,39 @@ ResultWindow::ResultWindow()
 
 void ResultWindow::setCode(const QString &functionText)
 {
+    m_functionText = functionText;
     m_codeBox->setPlainText(functionText);
+}
+
+void ResultWindow::setPrintedPhrase(const QString &phrase)
+{
+    m_phrase->setText(phrase);
+    m_phrase->setCursorPosition(0);
+}
+
+// The module keeps the generated function, whatever was edited in the code box since.
+void ResultWindow::saveAsModule()
+{
+    // The documents folder where there is one, else the home folder.
+    QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (!folder.exists())
+        folder = QDir::home();
+    const QString suggested = folder.filePath(SuggestedModuleName.toString());
+    //: Title of the file dialog that saves the module.
+    QString path = QFileDialog::getSaveFileName(this, tr("Сохранить как модуль"), suggested,
+                                                //: File type filter of the save dialog.
+                                                tr("Модуль Visual Basic (*.bas)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += u'.' + ModuleSuffix;
+    const QString failure = saveWholeFile(path, moduleFile(m_functionText));
+    if (failure.isEmpty())
+        return;
+    //: Message box shown when the module could not be written; %1 is the file, %2 the reason.
+    QMessageBox::warning(this, tr("Модуль не сохранён"),
+                         tr("Не удалось сохранить модуль в файл «%1»: %2")
+                             .arg(QDir::toNativeSeparators(path), failure));
 }
 
 void ResultWindow::closeEvent(QCloseEvent *event)
