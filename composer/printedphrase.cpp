@@ -107,8 +107,11 @@ private:
     Value evaluate()
     {
         Value value = term();
-        while (take(u'+'))
-            value = {value.text + term().text, {}};
+        while (take(u'+')) {
+            // Appended in place: a text of many ChrW pieces is a long chain of joins.
+            value.text += term().text;
+            value.date = QDate();
+        }
         return value;
     }
 
