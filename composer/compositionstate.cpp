@@ -66,7 +66,7 @@ void CompositionState::appendPiece(const QString &entryText)
 
 void CompositionState::appendExpression(QStringView expression)
 {
-    // Visual Basic takes no "+" between the target and the first piece.
+    // Visual Basic refuses a "+" right behind the target: the first piece goes in without one.
     if (m_outputStatement.size() > m_outputTarget.size())
         m_outputStatement += m_joiner;
     m_outputStatement += expression;
