@@ -6,7 +6,7 @@
 #include "catalogue.h"
 
 #include <QHash>
-#include <QList>
+#include <QVarLengthArray>
 
 #include <optional>
 
@@ -32,6 +32,9 @@ Value number(int n)
     return {QString::number(n), {}};
 }
 
+// No call of the generated code takes more than three arguments.
+using Arguments = QVarLengthArray<Value, 3>;
+
 // Runs the few kinds of line the generated function consists of: assignments of a variable or
 // an array element, and the output statement's expression.
 class Interpreter
@@ -43,7 +46,7 @@ public:
     {
         m_code = line;
         m_at = 0;
-        const QString name = identifier();
+        const QString name = identifier().toString();
         if (name.isEmpty())
             return;
         skipSpaces();
@@ -95,13 +98,13 @@ private:
             m_at = m_code.size();
     }
 
-    QString identifier()
+    QStringView identifier()
     {
         skipSpaces();
         const qsizetype start = m_at;
         while (m_at < m_code.size() && (m_code[m_at].isLetterOrNumber() || m_code[m_at] == u'_'))
             ++m_at;
-        return m_code.sliced(start, m_at - start).toString();
+        return m_code.sliced(start, m_at - start);
     }
 
     Value evaluate()
@@ -120,14 +123,14 @@ private:
         const QChar c = peek();
         if (c == u'"')
             return literal();
-        const QString name = identifier();
+        const QStringView name = identifier();
         if (name.isEmpty()) {
             m_at = m_code.size(); // not code the function holds: nothing more is read
             return {};
         }
         if (name.front().isDigit())
-            return {name, {}};
-        QList<Value> arguments;
+            return {name.toString(), {}};
+        Arguments arguments;
         if (take(u'(')) {
             if (!take(u')')) {
                 do
@@ -154,7 +157,7 @@ private:
         return {text, {}};
     }
 
-    static int argument(const QList<Value> &arguments, qsizetype i, int absent)
+    static int argument(const Arguments &arguments, qsizetype i, int absent)
     {
         return i < arguments.size() ? arguments[i].text.toInt() : absent;
     }
@@ -167,7 +170,7 @@ private:
         return (firstQt - 1 + n - 1) % 7 + 1;
     }
 
-    Value call(const QString &name, const QList<Value> &arguments)
+    Value call(QStringView name, const Arguments &arguments)
     {
         const auto is = [&](QStringView function) {
             return name.compare(function, Qt::CaseInsensitive) == 0;
@@ -212,9 +215,9 @@ private:
             return {m_settings.monthNames[std::size_t(n - 1)], {}};
         }
         if (arguments.size() == 1)
-            return m_arrays.value(name).value(arguments[0].text.toInt());
+            return m_arrays.value(name.toString()).value(arguments[0].text.toInt());
         // A declared String that nothing assigned holds the empty text.
-        return m_variables.value(name);
+        return m_variables.value(name.toString());
     }
 
     QDate m_date;
