@@ -51,6 +51,10 @@ constexpr QRect CodeBoxGeometry = look::twips(60, 60, 9465, 6165);
 constexpr int PhraseTop = 418;
 constexpr int PhraseHeight = 28;
 constexpr int Gap = 4;
+// A one-line box lays out all its text at once: a phrase of 300,000 characters would hold up
+// the window a tenth of a second. Its start is what can be read in the box anyway.
+constexpr qsizetype PhraseShownLength = 2000;
+constexpr QStringView PhraseCut = u"…";
 
 constexpr QStringView ModuleSuffix = u"bas";
 constexpr QStringView SuggestedModuleName = u"Chisloplet.bas";
@@ -176,7 +180,18 @@ void ResultWindow::setCode(const QString &functionText)
 
 void ResultWindow::setPrintedPhrase(const QString &phrase)
 {
-    m_phrase->setText(phrase);
+    if (phrase.size() <= PhraseShownLength) {
+        m_phrase->setText(phrase);
+        m_phrase->setToolTip(QString());
+    } else {
+        qsizetype shown = PhraseShownLength;
+        if (phrase.at(shown - 1).isHighSurrogate())
+            --shown;
+        m_phrase->setText(phrase.first(shown) + PhraseCut);
+        //: Tooltip of the printed phrase when only its start is shown; %1 is its length.
+        m_phrase->setToolTip(tr("Фраза длиной %1 знаков: показано её начало.").arg(phrase.size()));
+    }
+    m_phrase->setAccessibleDescription(m_phrase->toolTip());
     m_phrase->setCursorPosition(0);
 }
 

@@ -58,6 +58,8 @@ private Q_SLOTS:
     void onlyTheCodeBoxTakesFocus();
     void printedPhrase_data();
     void printedPhrase();
+    void longPrintedPhrase_data();
+    void longPrintedPhrase();
     void copyKeepsCrLf();
     void helpOverlay();
     void closingReportsTheEnd();
@@ -180,6 +182,35 @@ void TestResultWindow::printedPhrase()
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
     if (!phrase.isEmpty())
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), phrase);
+}
+
+// A phrase too long to read in the box shows its start, and says so.
+void TestResultWindow::longPrintedPhrase_data()
+{
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("toolTip");
+    const QString start = QString(1999, u'ж');
+    QTest::newRow("2,000 characters, whole") << start + u'я' << start + u'я' << QString();
+    QTest::newRow("2,001 characters, cut")
+        << start + QStringLiteral("яю") << start + QStringLiteral("я…")
+        << QStringLiteral("Фраза длиной 2001 знаков: показано её начало.");
+    QTest::newRow("not between the halves of a pair")
+        << start + QStringLiteral("😀ю") << start + QStringLiteral("…")
+        << QStringLiteral("Фраза длиной 2002 знаков: показано её начало.");
+}
+
+void TestResultWindow::longPrintedPhrase()
+{
+    QFETCH(QString, phrase);
+    QFETCH(QString, shown);
+    QFETCH(QString, toolTip);
+    ShownResult result;
+    result.window.setPrintedPhrase(phrase);
+    auto *box = result.find<QLineEdit>("Text2");
+    QCOMPARE(box->text(), shown);
+    QCOMPARE(box->toolTip(), toolTip);
+    QCOMPARE(box->accessibleDescription(), toolTip);
 }
 
 void TestResultWindow::copyKeepsCrLf()
