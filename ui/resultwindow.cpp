@@ -14,7 +14,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -189,7 +188,8 @@ void ResultWindow::setPrintedPhrase(const QString &phrase)
             --shown;
         m_phrase->setText(phrase.first(shown) + PhraseCut);
         //: Tooltip of the printed phrase when only its start is shown; %1 is its length.
-        m_phrase->setToolTip(tr("Фраза длиной %1 знаков: показано её начало.").arg(phrase.size()));
+        m_phrase->setToolTip(
+            tr("Показано начало фразы; всего в ней знаков: %1.").arg(phrase.size()));
     }
     m_phrase->setAccessibleDescription(m_phrase->toolTip());
     m_phrase->setCursorPosition(0);
@@ -203,14 +203,18 @@ void ResultWindow::saveAsModule()
     if (!folder.exists())
         folder = QDir::home();
     const QString suggested = folder.filePath(SuggestedModuleName.toString());
+    // The platform's dialog where there is one; it adds the suffix to a bare name and asks
+    // before a file of that name is replaced.
     //: Title of the file dialog that saves the module.
-    QString path = QFileDialog::getSaveFileName(this, tr("Сохранить как модуль"), suggested,
-                                                //: File type filter of the save dialog.
-                                                tr("Модуль Visual Basic (*.bas)"));
-    if (path.isEmpty())
+    QFileDialog dialog(this, tr("Сохранить как модуль"), folder.path(),
+                       //: File type filter of the save dialog.
+                       tr("Модуль Visual Basic (*.bas)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(ModuleSuffix.toString());
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += u'.' + ModuleSuffix;
+    const QString path = dialog.selectedFiles().constFirst();
     const QString failure = saveWholeFile(path, moduleFile(m_functionText));
     if (failure.isEmpty())
         return;

@@ -194,10 +194,10 @@ void TestResultWindow::longPrintedPhrase_data()
     QTest::newRow("2,000 characters, whole") << start + u'я' << start + u'я' << QString();
     QTest::newRow("2,001 characters, cut")
         << start + QStringLiteral("яю") << start + QStringLiteral("я…")
-        << QStringLiteral("Фраза длиной 2001 знаков: показано её начало.");
+        << QStringLiteral("Показано начало фразы; всего в ней знаков: 2001.");
     QTest::newRow("not between the halves of a pair")
         << start + QStringLiteral("😀ю") << start + QStringLiteral("…")
-        << QStringLiteral("Фраза длиной 2002 знаков: показано её начало.");
+        << QStringLiteral("Показано начало фразы; всего в ней знаков: 2002.");
 }
 
 void TestResultWindow::longPrintedPhrase()

@@ -126,13 +126,16 @@ void TestSaveModule::savesTheModule_data()
     QTest::addColumn<int>("way");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("saved");
-    QTest::newRow("menu, name without suffix")
-        << int(Way::Menu) << QStringLiteral("DateWords") << QStringLiteral("DateWords.bas");
+    QTest::addColumn<bool>("fileThere"); // the dialog asks, and the user replaces it
+    QTest::newRow("menu, name without suffix") << int(Way::Menu) << QStringLiteral("DateWords")
+                                               << QStringLiteral("DateWords.bas") << false;
     QTest::newRow("shortcut, name with .bas")
         << int(Way::Shortcut) << QStringLiteral("chisloplet.bas")
-        << QStringLiteral("chisloplet.bas");
+        << QStringLiteral("chisloplet.bas") << false;
     QTest::newRow("shortcut, Russian name")
-        << int(Way::Shortcut) << QStringLiteral("Дата.bas") << QStringLiteral("Дата.bas");
+        << int(Way::Shortcut) << QStringLiteral("Дата.bas") << QStringLiteral("Дата.bas") << false;
+    QTest::newRow("menu, bare name of a file there")
+        << int(Way::Menu) << QStringLiteral("old") << QStringLiteral("old.bas") << true;
 }
 
 // The bytes VB6 and VBA import: the fixture was written apart from the program, in
@@ -142,8 +145,14 @@ void TestSaveModule::savesTheModule()
     QFETCH(int, way);
     QFETCH(QString, typed);
     QFETCH(QString, saved);
+    QFETCH(bool, fileThere);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
+    if (fileThere) {
+        QFile old(QDir(folder.path()).filePath(saved));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        QCOMPARE(old.write("old module"), 10);
+    }
     Generated generated;
     QVERIFY(generated.result);
     const DialogWatch dialog = answerNextSaveDialog(QDir(folder.path()).filePath(typed));
