@@ -59,7 +59,8 @@ inline constexpr std::array<QStringView, 7> StatementFragments = {
 };
 
 // Entry k of an expression table belongs to entry k of its style list. The month and day
-// styles differ in more than their expressions, so their entries have names.
+// styles differ in more than their expressions, so their entries have names. The weekday names
+// read CisloDniaNedeli with the first day that Weekday(Date, 0) counted it from.
 enum class MonthStyle : int { Number = 0, Name = 1, Genitive = 2 };
 enum class DayStyle : int { Number = 0, Ordinal = 1 };
 
@@ -67,8 +68,8 @@ inline constexpr std::array<QStringView, 5> WeekdayExpressions = {
     uR"~("  "+CisloDniaNedeli)~",
     uR"~("  "+CisloDniaNedeli + "  " + "день")~",
     uR"~("  "+"день" + "  " + CisloDniaNedeli )~",
-    uR"~("  "+WeekdayName(DatePart("w", CisloDniaNedeli)))~",
-    uR"~("  "+WeekdayName(DatePart("w", CisloDniaNedeli), True))~",
+    uR"~("  "+WeekdayName(CisloDniaNedeli, False, 0))~",
+    uR"~("  "+WeekdayName(CisloDniaNedeli, True, 0))~",
 };
 inline constexpr std::array<QStringView, 3> MonthExpressions = {
     uR"~("  "+NomMesyza)~",
@@ -89,11 +90,22 @@ inline constexpr std::array<QStringView, 2> DayExpressions = {
 inline constexpr QStringView DateVariableExpression = u"MyDate";
 inline constexpr QStringView QuoteMark = u"\"";
 inline constexpr QStringView Joiner = u"+";
+// A character that cannot stand in a string literal of the code goes in by its UTF-16 unit.
+inline constexpr QStringView CharacterCodeOpen = u"ChrW(";
+inline constexpr QStringView CharacterCodeClose = u")";
+// What an output statement with no piece after its target assigns, so that it still compiles.
+inline constexpr QStringView EmptyTextExpression = u"\"\"";
 inline constexpr QStringView InitialDeclarationLine = u"Dim Generator";
 inline constexpr QStringView OutputCommentLine =
     u"'Предыдущая строчка определяет место вывода функции";
 inline constexpr QStringView FunctionHeaderLine =
     u"Private Function  Chisloplet()' Chisloplet  ключевое слово для вызова функции на исполнение";
+
+// A module file of the function starts by naming the module; the function in it is Public, so
+// that the user's forms can call it.
+inline constexpr QStringView ModuleNameLine = u"Attribute VB_Name = \"ChislopletModule\"";
+inline constexpr QStringView PrivateKeyword = u"Private ";
+inline constexpr QStringView PublicKeyword = u"Public ";
 
 // An output statement too long for the language's line limits is split: its lines end in the
 // continuation, and beyond the continuations one statement may hold, the pieces are gathered in

@@ -50,10 +50,11 @@ private Q_SLOTS:
     void twoPieces_data();
     void twoPieces();
     void newTargetAfterPieces();
+    void newTargetRightAfterAddNext_data();
     void newTargetRightAfterAddNext();
     void editedPreviewAndDateBox();
-    void ownTextDoublesQuotes_data();
-    void ownTextDoublesQuotes();
+    void ownTextInTheCode_data();
+    void ownTextInTheCode();
     void ownTextLineBreaksBecomeSpaces_data();
     void ownTextLineBreaksBecomeSpaces();
     void indexOutsideTheTable_data();
@@ -228,15 +229,39 @@ void TestComposition::newTargetAfterPieces()
     QCOMPARE(state.statementLines().lines().last(), QString());
 }
 
+void TestComposition::newTargetRightAfterAddNext_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("outputStatement");
+    const QStringList start = {QStringLiteral("target 0"), QStringLiteral("day 0 22"),
+                               QStringLiteral("add"), QStringLiteral("target 2")};
+    QTest::newRow("month number") << start + QStringList{QStringLiteral("month 0 12")}
+                                  << QStringLiteral(R"~(Label1.Caption ="  "+NomMesyza)~");
+    QTest::newRow("own text") << start + QStringList{QStringLiteral("own да")}
+                              << QStringLiteral(R"~(Label1.Caption ="да")~");
+    QTest::newRow("date") << start + QStringList{QStringLiteral("date 22.12.2026")}
+                          << QStringLiteral("Label1.Caption =MyDate");
+    QTest::newRow("year, then a piece behind its joiner")
+        << start + QStringList{QStringLiteral("year 0 2026"), QStringLiteral("add"),
+                               QStringLiteral("own !")}
+        << QStringLiteral(R"~(Label1.Caption = " " + God+"!")~");
+    QTest::newRow("add twice before the target")
+        << QStringList{QStringLiteral("target 1"), QStringLiteral("own а"),
+                       QStringLiteral("add"),      QStringLiteral("add"),
+                       QStringLiteral("target 1"), QStringLiteral("day 1 x")}
+        << QStringLiteral(R"~(Form1.Print "  "+DataDniaPropis(DataDnia))~");
+}
+
+// The joiner stays "+" across the new target, but no "+" goes between the target and the piece:
+// Visual Basic does not take one there.
 void TestComposition::newTargetRightAfterAddNext()
 {
-    CompositionState state = targeted();
-    state.pickDayStyle(0, QStringLiteral("22"));
-    state.addNext();
-    state.chooseTarget(text(TargetChoices[2]));
-    QCOMPARE(state.joiner(), QStringLiteral("+"));
-    state.pickMonthStyle(0, QStringLiteral("12"));
-    QCOMPARE(state.outputStatement(), uR"~(Label1.Caption =+"  "+NomMesyza)~"_s);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, outputStatement);
+    CompositionState state;
+    for (const QString &step : std::as_const(steps))
+        performStep(state, step);
+    QCOMPARE(state.outputStatement(), outputStatement);
 }
 
 void TestComposition::editedPreviewAndDateBox()
@@ -248,7 +273,7 @@ void TestComposition::editedPreviewAndDateBox()
     QCOMPARE(state.outputStatement(), u"Form1.Caption =MyDate"_s);
 }
 
-void TestComposition::ownTextDoublesQuotes_data()
+void TestComposition::ownTextInTheCode_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("literal");
@@ -258,9 +283,25 @@ void TestComposition::ownTextDoublesQuotes_data()
     QTest::newRow("one quote") << QStringLiteral("5\" дюймов")
                                << QStringLiteral("\"5\"\" дюймов\"");
     QTest::newRow("quoted word") << QStringLiteral("\"Ура\"") << QStringLiteral("\"\"\"Ура\"\"\"");
+    // What Windows-1251 lacks, and what would break the line or go in raw, goes in as ChrW.
+    QTest::newRow("Windows-1251 letters and signs stay")
+        << u"Ёё№€«»—…\u00a0Ўў"_s << u"\"Ёё№€«»—…\u00a0Ўў\""_s;
+    QTest::newRow("a letter beyond the code page") << u"ә"_s << u"ChrW(1241)"_s;
+    QTest::newRow("letters beyond it at both ends")
+        << u"Қазақ"_s << u"ChrW(1178)+\"аза\"+ChrW(1179)"_s;
+    QTest::newRow("beyond U+FFFF: two code units") << u"😀!"_s << u"ChrW(55357)+ChrW(56832)+\"!\""_s;
+    QTest::newRow("an unpaired surrogate") << QString(QChar(0xD800)) << u"ChrW(55296)"_s;
+    QTest::newRow("CJK") << u"日本"_s << u"ChrW(26085)+ChrW(26412)"_s;
+    QTest::newRow("line and paragraph separators, NEL")
+        << u"a\u2028b\u2029c\u0085d"_s
+        << u"\"a\"+ChrW(8232)+\"b\"+ChrW(8233)+\"c\"+ChrW(133)+\"d\""_s;
+    QTest::newRow("NUL, tab, VT, FF, ESC, DEL, U+0098")
+        << QString::fromUtf16(u"\0\t\v\f\x1b\x7f\u0098", 7)
+        << u"ChrW(0)+ChrW(9)+ChrW(11)+ChrW(12)+ChrW(27)+ChrW(127)+ChrW(152)"_s;
+    QTest::newRow("a quote beside a code") << u"\"ә\""_s << u"\"\"\"\"+ChrW(1241)+\"\"\"\""_s;
 }
 
-void TestComposition::ownTextDoublesQuotes()
+void TestComposition::ownTextInTheCode()
 {
     QFETCH(QString, typed);
     QFETCH(QString, literal);

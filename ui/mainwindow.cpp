@@ -14,6 +14,7 @@
 #include "linkopener.h"
 #include "picklist.h"
 #include "resultwindow.h"
+#include "runtimesettings.h"
 #include "today.h"
 #include "windowmanager.h"
 
@@ -119,7 +120,8 @@ Widget *place(QWidget *parent, QStringView name, QRect geometry, Args &&...args)
 MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
     : QWidget(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_links(links), m_yearTimer(this)
+      m_links(links), m_today(today), m_runTimeSettings(runTimeSettings(today, locale)),
+      m_yearTimer(this)
 {
     registerAccessibility();
     renewAccessible(this);
@@ -617,6 +619,7 @@ void MainWindow::generate()
     m_result = std::make_unique<ResultWindow>();
     connect(m_result.get(), &ResultWindow::closed, this, &MainWindow::endProgram);
     m_result->setCode(generated.text);
+    m_result->setPrintedPhrase(printedPhrase(m_state, m_today, m_runTimeSettings));
     m_result->show();
     hide();
 }

@@ -5,6 +5,7 @@
 
 #include "compositionhistory.h"
 #include "compositionstate.h"
+#include "printedphrase.h"
 
 #include <QDate>
 #include <QLocale>
@@ -85,7 +86,9 @@ private:
     CompositionState m_state;
     CompositionHistory m_history;
     LinkOpener &m_links;
-    QTimer m_yearTimer; // Timer1
+    QDate m_today;
+    RunTimeSettings m_runTimeSettings; // for what the function will print today
+    QTimer m_yearTimer;                // Timer1
     CapacityGuard *m_capacity = nullptr;
     std::unique_ptr<ResultWindow> m_result;
 

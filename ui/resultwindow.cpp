@@ -10,9 +10,14 @@
 #include "focusring.h"
 #include "windowmanager.h"
 
+#include "modulefile.h"
+#include "wholefile.h"
+
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -20,11 +25,16 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QTextDocumentFragment>
 #include <QToolTip>
+
+#include <limits>
 
 namespace chisloplet {
 
@@ -62,6 +72,18 @@ constexpr const char *CopyNote = QT_TRANSLATE_NOOP(
 constexpr int CopyNoteMs = 10000;
 
 constexpr QSize ClientSize(640, 450);
+// The code box leaves room below it for the printed phrase.
+constexpr QRect CodeBoxGeometry = appearance::twips(60, 60, 9465, 6165);
+constexpr int PhraseTop = 418;
+constexpr int PhraseHeight = 28;
+constexpr int Gap = 4;
+// A one-line box lays out all its text at once: a phrase of 300,000 characters would hold up
+// the window a tenth of a second. Its start is what can be read in the box anyway.
+constexpr qsizetype PhraseShownLength = 2000;
+constexpr QStringView PhraseCut = u"…";
+
+constexpr QStringView ModuleSuffix = u"bas";
+constexpr QStringView SuggestedModuleName = u"Chisloplet.bas";
 
 // What screen readers call the parts whose captions do not say it.
 constexpr const char *ClientName = QT_TRANSLATE_NOOP("chisloplet::ResultWindow", "Результат");
@@ -159,6 +181,11 @@ ResultWindow::ResultWindow()
     m_helpItem = menuBar()->addAction(tr(HelpItemCaption));
     m_helpItem->setObjectName(QStringLiteral("meny"));
     connect(m_helpItem, &QAction::triggered, this, &ResultWindow::showHelp);
+    //: Menu item that saves the generated function as a .bas module file.
+    m_saveItem = menuBar()->addAction(tr("Сохранить как модуль…"));
+    m_saveItem->setObjectName(QStringLiteral("menySave"));
+    m_saveItem->setShortcut(QKeySequence::Save);
+    connect(m_saveItem, &QAction::triggered, this, &ResultWindow::saveAsModule);
     // The menu bar is a Tab stop too, its item lit while it has the keyboard: Return, Enter or
     // Space choose it, as after Alt.
     menuBar()->setFocusPolicy(Qt::TabFocus);
@@ -170,13 +197,31 @@ ResultWindow::ResultWindow()
 
     m_codeBox = new CodeBox(client);
     m_codeBox->setObjectName(QStringLiteral("Text1"));
-    m_codeBox->setGeometry(twips(60, 60, 9465, 6585));
+    m_codeBox->setGeometry(CodeBoxGeometry);
     m_codeBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_codeBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_codeBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab goes on to the menu bar; the code has no use for typed tabs.
     m_codeBox->setTabChangesFocus(true);
     setBoxColours(m_codeBox);
+
+    //: Caption before the phrase that the generated function prints.
+    m_phraseCaption = new QLabel(tr("При запуске сегодня функция выведет:"), client);
+    m_phraseCaption->setObjectName(QStringLiteral("Label2"));
+    m_phraseCaption->adjustSize();
+    m_phraseCaption->move(CodeBoxGeometry.left(),
+                          PhraseTop + (PhraseHeight - m_phraseCaption->height()) / 2);
+    setTextColour(m_phraseCaption, systemColour(SystemColour::WindowBackground),
+                  systemColour(SystemColour::WindowText));
+    m_phrase = new QLineEdit(client);
+    m_phrase->setObjectName(QStringLiteral("Text2"));
+    m_phrase->setReadOnly(true);
+    m_phrase->setMaxLength(std::numeric_limits<int>::max());
+    const int phraseLeft = m_phraseCaption->geometry().right() + 1 + Gap;
+    m_phrase->setGeometry(phraseLeft, PhraseTop, CodeBoxGeometry.right() + 1 - phraseLeft,
+                          PhraseHeight);
+    setBoxColours(m_phrase);
+    m_phraseCaption->setBuddy(m_phrase);
 
     m_helpPanel = new QFrame(client);
     m_helpPanel->setObjectName(QStringLiteral("Frame1"));
@@ -207,6 +252,8 @@ ResultWindow::ResultWindow()
 
     client->setAccessibleName(tr(ClientName));
     m_codeBox->setAccessibleName(tr(CodeBoxName));
+    //: Screen reader name of the box with the phrase that the function prints.
+    m_phrase->setAccessibleName(tr("Что функция выведет при запуске сегодня"));
     m_helpPanel->setAccessibleName(tr(HelpName));
     m_helpText->setAccessibleName(oneLine(helpText));
     menuBar()->setAccessibleName(tr(MenuBarName));
@@ -221,6 +268,7 @@ ResultWindow::ResultWindow()
 
 void ResultWindow::setCode(const QString &functionText)
 {
+    m_functionText = functionText;
     m_codeBox->setPlainText(functionText);
 }
 
@@ -232,6 +280,53 @@ void ResultWindow::noteCopy()
         return;
     QToolTip::showText(m_codeBox->mapToGlobal(QPoint(0, m_codeBox->height())), tr(CopyNote),
                        m_codeBox, {}, CopyNoteMs);
+}
+
+void ResultWindow::setPrintedPhrase(const QString &phrase)
+{
+    if (phrase.size() <= PhraseShownLength) {
+        m_phrase->setText(phrase);
+        m_phrase->setToolTip(QString());
+    } else {
+        qsizetype shown = PhraseShownLength;
+        if (phrase.at(shown - 1).isHighSurrogate())
+            --shown;
+        m_phrase->setText(phrase.first(shown) + PhraseCut);
+        //: Tooltip of the printed phrase when only its start is shown; %1 is its length.
+        m_phrase->setToolTip(
+            tr("Показано начало фразы; всего в ней знаков: %1.").arg(phrase.size()));
+    }
+    m_phrase->setAccessibleDescription(m_phrase->toolTip());
+    m_phrase->setCursorPosition(0);
+}
+
+// The module keeps the generated function, whatever was edited in the code box since.
+void ResultWindow::saveAsModule()
+{
+    // The documents folder where there is one, else the home folder.
+    QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (!folder.exists())
+        folder = QDir::home();
+    const QString suggested = folder.filePath(SuggestedModuleName.toString());
+    // The platform's dialog where there is one; it adds the suffix to a bare name and asks
+    // before a file of that name is replaced.
+    //: Title of the file dialog that saves the module.
+    QFileDialog dialog(this, tr("Сохранить как модуль"), folder.path(),
+                       //: File type filter of the save dialog.
+                       tr("Модуль Visual Basic (*.bas)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(ModuleSuffix.toString());
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    const QString failure = saveWholeFile(path, moduleFile(m_functionText));
+    if (failure.isEmpty())
+        return;
+    //: Message box shown when the module could not be written; %1 is the file, %2 the reason.
+    QMessageBox::warning(this, tr("Модуль не сохранён"),
+                         tr("Не удалось сохранить модуль в файл «%1»: %2")
+                             .arg(QDir::toNativeSeparators(path), failure));
 }
 
 void ResultWindow::closeEvent(QCloseEvent *event)
@@ -249,7 +344,8 @@ bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
         menuBar()->setActiveAction(m_helpItem);
     if (event->type() == QEvent::FocusOut)
         menuBar()->setActiveAction(nullptr);
-    // The menu bar would move between its items on Tab; with one item, Tab leaves it.
+    // The menu bar would move between its items on Tab; Tab leaves it, and the arrow keys go
+    // from item to item.
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&

@@ -9,6 +9,7 @@
 class QAction;
 class QFrame;
 class QLabel;
+class QLineEdit;
 
 namespace chisloplet {
 
@@ -45,8 +46,10 @@ class ResultWindow : public QMainWindow // Form2
 public:
     ResultWindow();
 
-    // The text becomes the whole content of the code box.
+    // The text becomes the whole content of the code box; it is also what a module file keeps.
     void setCode(const QString &functionText);
+    // What the function prints when run today, shown below the code.
+    void setPrintedPhrase(const QString &phrase);
 
 Q_SIGNALS:
     // The user closed the window; the program ends.
@@ -62,11 +65,16 @@ private:
     void hideHelp();
     // After a copy: where the clipboard dies with the program, says so.
     void noteCopy();
+    void saveAsModule();
 
-    CodeBox *m_codeBox = nullptr;  // Text1
-    QFrame *m_helpPanel = nullptr; // Frame1
-    QLabel *m_helpText = nullptr;  // Label1
-    QAction *m_helpItem = nullptr; // meny
+    QString m_functionText;
+    CodeBox *m_codeBox = nullptr;      // Text1
+    QLabel *m_phraseCaption = nullptr; // Label2
+    QLineEdit *m_phrase = nullptr;     // Text2
+    QAction *m_saveItem = nullptr;     // menySave
+    QFrame *m_helpPanel = nullptr;     // Frame1
+    QLabel *m_helpText = nullptr;      // Label1
+    QAction *m_helpItem = nullptr;     // meny
 };
 
 } // namespace chisloplet

@@ -4,6 +4,7 @@
 #include "compositionrules.h"
 
 #include "catalogue.h"
+#include "windows1251.h"
 
 #include <algorithm>
 #include <span>
@@ -22,6 +23,13 @@ QString describe(const char *rule, const QString &detail = QString())
     if (!detail.isEmpty())
         message += QStringLiteral(": ") + detail.left(200);
     return message;
+}
+
+// The editor keeps the code in Windows-1251, one line a line: a character the code page lacks
+// turns into "?", and a control character goes in raw.
+bool editorHolds(QChar c)
+{
+    return c.unicode() >= 0x20 && c.unicode() != 0x7F && windows1251::byteFor(c).has_value();
 }
 
 // Lines are shared copies, so an unchanged line is usually the very same string.
@@ -126,7 +134,15 @@ QString checkOutputLines(const CompositionState &state, std::span<const QStringV
                     [](int count) { return count > LanguageContinuationLimit; }))
         return describe("a statement has more continuations than the language takes");
 
-    const QStringView pieces = QStringView(output).sliced(targetLength);
+    // A statement needs an expression after its target, and takes no joiner right behind it.
+    const QStringView code = QStringView(reading.code).trimmed();
+    if (code.isEmpty())
+        return describe("the output statement has nothing after its target");
+    if (code.startsWith(Joiner))
+        return describe("a joiner follows the target directly", reading.code);
+    const QStringView pieces = targetLength == output.size()
+                                   ? QStringView(u"\"\"")
+                                   : QStringView(output).sliced(targetLength);
     if (readExpression(reading.code) != readExpression(pieces))
         return describe("the output lines do not give the pieces whole and in order", reading.code);
     if (surrogatePairs(reading.code) != surrogatePairs(pieces))
@@ -311,6 +327,11 @@ QString checkFunctionText(const CompositionState &state, const QString &text, Li
         if (lines[i].contains(u'\r') || lines[i].contains(u'\n'))
             return describe("a line of the function text holds a line break",
                             QString::number(i + 1));
+        if (const auto bad = std::find_if_not(lines[i].begin(), lines[i].end(), editorHolds);
+            bad != lines[i].end())
+            return describe("a line holds a character Visual Basic's editor cannot hold",
+                            u"line " + QString::number(i + 1) + u", U+" +
+                                QString::number(bad->unicode(), 16).toUpper());
     }
 
     const qsizetype statements = state.statementLines().size();

@@ -6,12 +6,21 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 namespace chisloplet::driver {
 
@@ -57,6 +66,82 @@ QDate pinnedDate()
 QLocale pinnedLocale()
 {
     return QLocale(QLocale::Russian, QLocale::Russia);
+}
+
+namespace {
+
+// Calls answer with the modal dialog of the kind once it is up (and, for a message box, comes
+// from the save dialog or not, as asked), from a timer that runs inside the dialog's event loop;
+// gives up with a warning after a few seconds.
+template <typename Dialog>
+DialogWatch whenModal(std::function<void(Dialog *)> answer, bool fromSaveDialog = false)
+{
+    constexpr int PollMs = 10;
+    constexpr int GiveUpMs = 10000;
+    auto poll = std::make_unique<QTimer>(QCoreApplication::instance());
+    QTimer *timer = poll.get();
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, answer, fromSaveDialog] {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        const bool up = dialog && dialog->isVisible() &&
+                        bool(qobject_cast<QFileDialog *>(dialog->parentWidget())) == fromSaveDialog;
+        if (!up && !waited.hasExpired(GiveUpMs))
+            return;
+        timer->stop();
+        if (up)
+            answer(dialog);
+        else
+            qWarning("no %s came up", Dialog::staticMetaObject.className());
+    });
+    timer->start(PollMs);
+    return poll;
+}
+
+} // namespace
+
+DialogWatch answerNextSaveDialog(const QString &path)
+{
+    return whenModal<QFileDialog>([path](QFileDialog *dialog) {
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        QPushButton *accept = buttons ? buttons->button(QDialogButtonBox::Save) : nullptr;
+        if (path.isEmpty() || !name || !accept) {
+            if (!path.isEmpty())
+                qWarning("the save dialog has no file name box or no Save button");
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        // As a user does: into the folder first, then the file's name. Each goes in at once, as
+        // a paste or an input method gives it, and the dialog's button takes it.
+        const auto enter = [name, accept](const QString &text) {
+            name->setFocus();
+            name->selectAll();
+            QInputMethodEvent input;
+            input.setCommitString(text);
+            QApplication::sendEvent(name, &input);
+            if (!accept->isEnabled())
+                qWarning("the save dialog does not take %s", qPrintable(text));
+            QTest::mouseClick(accept, Qt::LeftButton);
+        };
+        const QFileInfo file(path);
+        enter(file.absolutePath());
+        // A file that is there already: the dialog asks, and the user replaces it.
+        const DialogWatch replace = whenModal<QMessageBox>(
+            [](QMessageBox *question) {
+                QTest::mouseClick(question->button(QMessageBox::Yes), Qt::LeftButton);
+            },
+            true);
+        enter(file.fileName());
+    });
+}
+
+DialogWatch answerNextMessageBox(QString &text)
+{
+    return whenModal<QMessageBox>([&text](QMessageBox *box) {
+        text = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
 }
 
 bool activate(QWidget *window)

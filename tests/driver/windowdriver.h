@@ -13,13 +13,13 @@
 #include <QList>
 #include <QLocale>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
 
 #include <initializer_list>
 #include <memory>
 
 class QPlainTextEdit;
-class QTimer;
 
 namespace chisloplet::driver {
 
@@ -116,6 +116,18 @@ bool activate(QWidget *window);
 // Types text key by key into the widget: ASCII characters as their keys, any other letter as
 // a key press that carries it as text, the way a keyboard layout delivers it.
 void typeText(QWidget *widget, const QString &text);
+
+// Watches for a dialog until it has answered it, or until it is dropped.
+using DialogWatch = std::unique_ptr<QTimer>;
+// Answers the save dialog that is about to open, from inside its own event loop: goes to the
+// path's folder, then gives the file name and presses Save, and Yes where it asks whether to
+// replace the file; with an empty path presses Escape.
+// For Qt's own dialog: the test sets Qt::AA_DontUseNativeDialogs.
+[[nodiscard]] DialogWatch answerNextSaveDialog(const QString &path);
+// Once the next message box that is not the save dialog's own is up, keeps its text and closes
+// it with Return. text must outlive
+// the watch; it stays empty until then.
+[[nodiscard]] DialogWatch answerNextMessageBox(QString &text);
 
 // User actions, one a text: "pick <list> <position>" (a click in the list's drop-down),
 // "key <list> up|down" (an arrow key in its field), "click <widget>" or "type <box> <text>".

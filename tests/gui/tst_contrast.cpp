@@ -283,6 +283,11 @@ void TestContrast::texts()
     QAction *helpItem = result->findChild<QAction *>(QStringLiteral("meny"));
     const QRect item = menu->actionGeometry(helpItem);
     measure(code, "meny", QRect(menu->mapTo(result, item.topLeft()), item.size()));
+    const QRect saveItem =
+        menu->actionGeometry(result->findChild<QAction *>(QStringLiteral("menySave")));
+    measure(code, "menySave", QRect(menu->mapTo(result, saveItem.topLeft()), saveItem.size()));
+    measure(code, "Label2", textArea(driver.find("Label2")));
+    measure(code, "Text2 (printed phrase)", textArea(driver.find("Text2")));
     helpItem->trigger();
     measure(result->grab().toImage(), "Label1", textArea(driver.find("Label1")));
     QVERIFY2(low.isEmpty(), qPrintable(low.join(QStringLiteral(", "))));
@@ -325,6 +330,7 @@ void TestContrast::focusStandsOut()
     result->findChild<QAction *>(QStringLiteral("meny"))->trigger();
     check(result, "Label1", driver.codeBox());
     check(result, "Text1", driver.find("Label1"));
+    check(result, "Text2", driver.codeBox());
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
 }
 

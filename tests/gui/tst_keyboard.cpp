@@ -308,23 +308,31 @@ void TestKeyboard::tabInTheResultWindow()
     QPlainTextEdit *code = driver.codeBox();
     const QString text = code->toPlainText();
     QCOMPARE(focused(), code);
-    // Tab leaves the code as it is and goes to the menu bar, its item lit; Return chooses it.
+    QLineEdit *phrase = result->findChild<QLineEdit *>(QStringLiteral("Text2"));
+    QMenuBar *menuBar = result->menuBar();
+    // Tab leaves the code as it is and goes to the printed phrase, then to the menu bar, its
+    // first item lit; the arrow keys go between the items, Return chooses the lit one.
     press(Qt::Key_Tab);
     QCOMPARE(code->toPlainText(), text);
-    QCOMPARE(focused(), result->menuBar());
-    QCOMPARE(result->menuBar()->activeAction(),
-             result->findChild<QAction *>(QStringLiteral("meny")));
+    QCOMPARE(focused(), phrase);
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), menuBar);
+    QCOMPARE(menuBar->activeAction(), result->findChild<QAction *>(QStringLiteral("meny")));
+    press(Qt::Key_Right);
+    QCOMPARE(menuBar->activeAction(), result->findChild<QAction *>(QStringLiteral("menySave")));
+    press(Qt::Key_Left);
+    QCOMPARE(menuBar->activeAction(), result->findChild<QAction *>(QStringLiteral("meny")));
     press(Qt::Key_Return);
     QVERIFY(driver.isShown("Frame1"));
     press(Qt::Key_Escape);
     QCOMPARE(focused(), code);
-    // Round the two stops both ways.
+    // Round the three stops both ways.
     press(Qt::Key_Backtab);
-    QCOMPARE(focused(), result->menuBar());
+    QCOMPARE(focused(), menuBar);
     press(Qt::Key_Tab);
     QCOMPARE(focused(), code);
-    QVERIFY(!result->menuBar()->activeAction());
-    press(Qt::Key_Tab);
+    QVERIFY(!menuBar->activeAction());
+    press(Qt::Key_Backtab);
     press(Qt::Key_Space);
     QVERIFY(driver.isShown("Frame1"));
     QCOMPARE(code->toPlainText(), text);

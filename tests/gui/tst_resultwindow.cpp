@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -55,6 +56,10 @@ private Q_SLOTS:
     void titleFrameAndLayout();
     void codeBoxHoldsTheWholeText();
     void onlyTheCodeBoxTakesFocus();
+    void printedPhrase_data();
+    void printedPhrase();
+    void longPrintedPhrase_data();
+    void longPrintedPhrase();
     void copyKeepsCrLf();
     void helpOverlay();
     void closingReportsTheEnd();
@@ -74,7 +79,16 @@ void TestResultWindow::titleFrameAndLayout()
     QVERIFY(!window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!window.windowIcon().isNull());
-    QCOMPARE(result.find("Text1")->geometry(), QRect(4, 4, 631, 439));
+    // The code box leaves room below it for the printed phrase, all within the client area.
+    QCOMPARE(result.find("Text1")->geometry(), QRect(4, 4, 631, 411));
+    const QRect caption = result.find("Label2")->geometry();
+    const QRect phrase = result.find("Text2")->geometry();
+    QCOMPARE(caption.left(), 4);
+    QVERIFY(caption.right() < phrase.left());
+    QCOMPARE(phrase.right(), 634);
+    QVERIFY(phrase.top() > 415);
+    QVERIFY(phrase.bottom() < 450);
+    QVERIFY(caption.top() >= phrase.top() && caption.bottom() <= phrase.bottom());
     QCOMPARE(result.find("Frame1")->geometry(), QRect(8, 10, 423, 263));
     QCOMPARE(result.find("Label1")->geometry(), QRect(4, 6, 413, 251));
     QCOMPARE(window.centralWidget()->palette().color(QPalette::Window),
@@ -86,7 +100,8 @@ void TestResultWindow::titleFrameAndLayout()
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("Справка"));
     QCOMPARE(item->menu(), nullptr);
-    QCOMPARE(window.menuBar()->actions(), QList<QAction *>{item});
+    QCOMPARE(window.menuBar()->actions(),
+             (QList<QAction *>{item, window.findChild<QAction *>(QStringLiteral("menySave"))}));
     const QString instruction =
         QStringLiteral("1.Скопоируйте код функции в свое приложение.\r\n"
                        "2.Для вызова используйте ключевое слово   Chisloplet\r\n"
@@ -122,14 +137,88 @@ void TestResultWindow::onlyTheCodeBoxTakesFocus()
 {
     ShownResult result;
     QCOMPARE(QApplication::focusWidget(), result.find("Text1"));
-    // The help text takes the keyboard too, but only while the overlay shows it; the menu bar
-    // is the one other Tab stop.
+    // The help text takes the keyboard too, but only while the overlay shows it; the printed
+    // phrase takes it to be selected and read, and the menu bar is the one other Tab stop.
     for (QWidget *widget : result.window.findChildren<QWidget *>()) {
         if (widget == result.find("Text1") || result.find("Text1")->isAncestorOf(widget) ||
-            widget == result.find("Label1") || widget == result.window.menuBar())
+            widget == result.find("Label1") || widget == result.find("Text2") ||
+            widget == result.window.menuBar())
             continue;
         QVERIFY2(!(widget->focusPolicy() & Qt::TabFocus), qPrintable(widget->objectName()));
     }
+}
+
+// The phrase as the generated function prints it, read only, selectable and copied exactly.
+void TestResultWindow::printedPhrase_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("phrase");
+    // Sunday 20 November 2005 on a Russian system (the driver's pinned date and locale).
+    QTest::newRow("worked example") << driver::workedExampleSteps()
+                                    << QStringLiteral("  воскресенье  двадцатое  Ноября 2005 года");
+    QTest::newRow("own text and the date as the system writes it")
+        << driver::steps({"pick Combo1 3", "type Text4 «Сегодня»", "click Command2",
+                          "click Command1", "type Text5 завтра", "click Command3"})
+        << QStringLiteral("«Сегодня»20.11.2005");
+    QTest::newRow("pieces before a new target dropped")
+        << driver::steps({"pick Combo1 0", "pick Combo6 0", "click Command1", "pick Combo1 2",
+                          "pick Combo3 4", "click Command1", "pick Combo4 1"})
+        << QStringLiteral("  вс  ноябрь");
+    QTest::newRow("a new target with nothing after it")
+        << driver::steps({"pick Combo1 0", "pick Combo3 0", "pick Combo1 1"}) << QString();
+}
+
+void TestResultWindow::printedPhrase()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, phrase);
+    driver::WindowDriver driver;
+    QVERIFY(driver.performAll(steps));
+    ResultWindow *result = driver.generate();
+    QVERIFY(result);
+    auto *box = driver.find<QLineEdit>("Text2");
+    QVERIFY(box);
+    QCOMPARE(box->text(), phrase);
+    QVERIFY(box->isReadOnly());
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->accessibleName(), QStringLiteral("Что функция выведет при запуске сегодня"));
+    QCOMPARE(driver.find<QLabel>("Label2")->text(),
+             QStringLiteral("При запуске сегодня функция выведет:"));
+    QVERIFY(activate(result));
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    if (!phrase.isEmpty())
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), phrase);
+}
+
+// A phrase too long to read in the box shows its start, and says so.
+void TestResultWindow::longPrintedPhrase_data()
+{
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("toolTip");
+    const QString start = QString(1999, u'ж');
+    QTest::newRow("2,000 characters, whole") << start + u'я' << start + u'я' << QString();
+    QTest::newRow("2,001 characters, cut")
+        << start + QStringLiteral("яю") << start + QStringLiteral("я…")
+        << QStringLiteral("Показано начало фразы; всего в ней знаков: 2001.");
+    QTest::newRow("not between the halves of a pair")
+        << start + QStringLiteral("😀ю") << start + QStringLiteral("…")
+        << QStringLiteral("Показано начало фразы; всего в ней знаков: 2002.");
+}
+
+void TestResultWindow::longPrintedPhrase()
+{
+    QFETCH(QString, phrase);
+    QFETCH(QString, shown);
+    QFETCH(QString, toolTip);
+    ShownResult result;
+    result.window.setPrintedPhrase(phrase);
+    auto *box = result.find<QLineEdit>("Text2");
+    QCOMPARE(box->text(), shown);
+    QCOMPARE(box->toolTip(), toolTip);
+    QCOMPARE(box->accessibleDescription(), toolTip);
 }
 
 void TestResultWindow::copyKeepsCrLf()

@@ -251,7 +251,10 @@ void TestTranslations::everyShownTextIsMarked()
     const QString code = driver.codeBox()->toPlainText();
     QVERIFY(code.contains(u"Chisloplet") && !code.contains(Open));
     QVERIFY(!preview.contains(Open));
-    data = listEntries(&driver.window()) << preview << code;
+    // So is the phrase that code prints.
+    const QString phrase = result->findChild<QLineEdit *>(QStringLiteral("Text2"))->text();
+    QVERIFY(!phrase.isEmpty() && !phrase.contains(Open));
+    data = listEntries(&driver.window()) << preview << code << phrase;
     missing += notMarked(&driver.window(), data);
     missing += notMarked(result, data);
     QCoreApplication::removeTranslator(&marking);

@@ -3,18 +3,25 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 
 namespace chisloplet::test {
 
-// An expected function text from tests/data/, byte for byte, CR LF line ends included.
-inline QString expectedFunctionText(const QString &fileName)
+// A file of tests/data, byte for byte.
+inline QByteArray testData(const QString &fileName)
 {
     QFile file(QStringLiteral(CHISLOPLET_TEST_DATA_DIR "/") + fileName);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(file.fileName()));
-    return QString::fromUtf8(file.readAll());
+    return file.readAll();
+}
+
+// An expected function text from tests/data/, CR LF line ends included.
+inline QString expectedFunctionText(const QString &fileName)
+{
+    return QString::fromUtf8(testData(fileName));
 }
 
 // The function text of the worked example.
