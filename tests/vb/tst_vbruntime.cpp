@@ -1,0 +1,352 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT
+
+// The generated function run in a Basic interpreter: LibreOffice Basic in VBA mode, under
+// Russian settings, on dates that matter (run-basic.py). Every composition must compile, run
+// and return the phrase that the program says it prints.
+#include "assembly.h"
+#include "compositionstate.h"
+#include "compositionsteps.h"
+
+#include <QDate>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+using namespace chisloplet;
+
+namespace {
+
+const QList<QDate> &runDates()
+{
+    static const QList<QDate> dates{
+        QDate(2024, 2, 29),  // a leap day, a Thursday
+        QDate(2025, 1, 1),   // the first of January, a Wednesday
+        QDate(2024, 11, 10), // a Sunday
+        QDate(2024, 6, 1),   // a Saturday, the first of a month
+        QDate(2024, 12, 31), // the last day of the year, a Tuesday
+        QDate(2023, 12, 31), // the last day of a year that is a Sunday
+    };
+    return dates;
+}
+
+struct Composition
+{
+    QString name;
+    QStringList steps; // performStep's language
+};
+
+QStringList styleSteps()
+{
+    QStringList steps;
+    for (int i = 0; i < 5; ++i)
+        steps << QStringLiteral("weekday %1 entry").arg(i);
+    for (int i = 0; i < 3; ++i)
+        steps << QStringLiteral("month %1 entry").arg(i);
+    for (int i = 0; i < 4; ++i)
+        steps << QStringLiteral("year %1 entry").arg(i);
+    for (int i = 0; i < 2; ++i)
+        steps << QStringLiteral("day %1 entry").arg(i);
+    steps << QStringLiteral("date 24.12.2026") << QStringLiteral("own своё");
+    return steps;
+}
+
+// The pieces one after another, joined by "Добавить".
+QStringList joined(const QStringList &pieces)
+{
+    QStringList steps;
+    for (const QString &piece : pieces) {
+        if (!steps.isEmpty())
+            steps << QStringLiteral("add");
+        steps << piece;
+    }
+    return steps;
+}
+
+QString fromCodePoints(std::initializer_list<char32_t> codePoints)
+{
+    QString text;
+    for (char32_t c : codePoints)
+        text += QString::fromUcs4(&c, 1);
+    return text;
+}
+
+const QList<Composition> &compositions()
+{
+    static const QList<Composition> table = [] {
+        QList<Composition> rows;
+        const QStringList styles = styleSteps();
+        for (int target = 0; target < 5; ++target) {
+            const QString choose = QStringLiteral("target %1").arg(target);
+            for (const QString &style : styles)
+                rows.append({QStringLiteral("target %1, %2").arg(target).arg(style.left(9)),
+                             {choose, style}});
+            rows.append({QStringLiteral("target %1, every style").arg(target),
+                         QStringList{choose} + joined(styles)});
+        }
+        rows.append({QStringLiteral("worked example"),
+                     {QStringLiteral("target 0"), QStringLiteral("weekday 3 вторник"),
+                      QStringLiteral("add"), QStringLiteral("day 1 двадцать четвертое"),
+                      QStringLiteral("add"), QStringLiteral("month 2 Декабря"),
+                      QStringLiteral("add"), QStringLiteral("year 3 2026 Года")}});
+        rows.append({QStringLiteral("every style twice"),
+                     QStringList{QStringLiteral("target 3")} + joined(styles + styles)});
+        rows.append({QStringLiteral("year then date"),
+                     {QStringLiteral("target 0"), QStringLiteral("year 0 2026"),
+                      QStringLiteral("add"), QStringLiteral("date 24.12.2026")}});
+        rows.append({QStringLiteral("date then year"),
+                     {QStringLiteral("target 0"), QStringLiteral("date 24.12.2026"),
+                      QStringLiteral("add"), QStringLiteral("year 2 2026 Год")}});
+
+        // Own texts with what a string literal cannot simply hold.
+        const QList<std::pair<const char *, QString>> ownTexts{
+            {"quotes", QStringLiteral("Он сказал: \"да\", \"\" и \"")},
+            {"a lone quote", QStringLiteral("\"")},
+            {"empty", QString()},
+            {"spaces only", QStringLiteral("   ")},
+            {"Windows-1251 letters", QStringLiteral("Ёлка №5 — «ёж» € ‰ ў Ђ")},
+            {"outside Windows-1251", QStringLiteral("әңҳ ÆØ 中文 Ω")},
+            {"emoji", fromCodePoints({U'x', 0x1F600, U'y', 0x1F1F7, 0x1F1FA})},
+            {"line separators", fromCodePoints({U'a', 0x2028, U'b', 0x2029, U'c', 0x85, U'd'})},
+            {"CR and LF", QStringLiteral("a\rb\nc\r\nd")},
+            {"NUL", fromCodePoints({U'a', 0, U'b'})},
+            {"control characters", fromCodePoints({U'\t', 0x0B, 0x0C, 0x1B, 0x7F, 0x01})},
+            {"an apostrophe", QStringLiteral("it's 'quoted' ' _")},
+        };
+        for (const auto &[name, text] : ownTexts) {
+            rows.append({QStringLiteral("own text: %1").arg(QLatin1String(name)),
+                         {QStringLiteral("target 0"), QStringLiteral("day 0 entry"),
+                          QStringLiteral("add"), QStringLiteral("own ") + text,
+                          QStringLiteral("add"), QStringLiteral("year 1 entry")}});
+        }
+
+        // Long enough to break over lines, and to be gathered in Generator.
+        const QString sentence = QStringLiteral("Он сказал: \"да\". ");
+        const auto longOwn = [&](const char *name, int target, const QString &text) {
+            rows.append({QString::fromLatin1(name),
+                         {QStringLiteral("target %1").arg(target), QStringLiteral("own ") + text,
+                          QStringLiteral("add"), QStringLiteral("day 1 entry")}});
+        };
+        longOwn("long own text, broken over lines", 0, sentence.repeated(150));
+        longOwn("long own text, gathered", 1, sentence.repeated(2000));
+        longOwn("long own text, gathered, Сам расположу", 4, sentence.repeated(2000));
+        longOwn("long own text of emoji", 2, fromCodePoints({0x1F600}).repeated(1200));
+        longOwn("long own text of line separators", 3,
+                QString(QStringLiteral("ab") + fromCodePoints({0x2028})).repeated(1500));
+        QStringList manyPieces;
+        for (int i = 0; i < 700; ++i)
+            manyPieces << styles[i % styles.size()];
+        rows.append({QStringLiteral("many pieces, gathered"),
+                     QStringList{QStringLiteral("target 2")} + joined(manyPieces)});
+        rows.append({QStringLiteral("many pieces, broken over lines"),
+                     QStringList{QStringLiteral("target 0")} + joined(manyPieces.first(80))});
+
+        // A new target: the pieces before it are no longer printed.
+        for (int target = 0; target < 5; ++target) {
+            rows.append({QStringLiteral("new target %1 at the end").arg(target),
+                         {QStringLiteral("target 0"), QStringLiteral("weekday 3 entry"),
+                          QStringLiteral("add"), QStringLiteral("day 1 entry"),
+                          QStringLiteral("target %1").arg(target)}});
+            rows.append({QStringLiteral("Добавить, then new target %1").arg(target),
+                         {QStringLiteral("target 0"), QStringLiteral("weekday 0 entry"),
+                          QStringLiteral("add"), QStringLiteral("target %1").arg(target)}});
+            rows.append({QStringLiteral("Добавить, new target %1, a piece").arg(target),
+                         {QStringLiteral("target 0"), QStringLiteral("month 2 entry"),
+                          QStringLiteral("add"), QStringLiteral("target %1").arg(target),
+                          QStringLiteral("day 1 entry")}});
+        }
+        rows.append(
+            {QStringLiteral("new target, pieces, new target, pieces"),
+             {QStringLiteral("target 4"), QStringLiteral("year 3 entry"), QStringLiteral("add"),
+              QStringLiteral("target 1"), QStringLiteral("own \"после\""), QStringLiteral("add"),
+              QStringLiteral("weekday 2 entry")}});
+        return rows;
+    }();
+    return table;
+}
+
+CompositionState compose(const QStringList &steps)
+{
+    CompositionState state;
+    for (const QString &step : steps)
+        test::performStep(state, step);
+    return state;
+}
+
+// The expressions whose values show the interpreter's own names and date on a run's date.
+QStringList settingExpressions()
+{
+    QStringList expressions{QStringLiteral("CStr(Date)"), QStringLiteral("Weekday(Date, 0)")};
+    for (int n = 1; n <= 7; ++n) {
+        expressions << QStringLiteral("WeekdayName(%1, False, 0)").arg(n)
+                    << QStringLiteral("WeekdayName(%1, True, 0)").arg(n);
+    }
+    for (int n = 1; n <= 12; ++n)
+        expressions << QStringLiteral("MonthName(%1)").arg(n);
+    return expressions;
+}
+
+QString harness()
+{
+    return QStringLiteral(CHISLOPLET_VB_HARNESS);
+}
+
+QString describe(const QJsonObject &result)
+{
+    const QJsonObject error = result.value(u"error").toObject();
+    if (error.isEmpty())
+        return QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Compact));
+    QString text = error.value(u"kind").toString() + QStringLiteral(" error");
+    if (error.contains(u"number"))
+        text += QStringLiteral(" %1").arg(error.value(u"number").toInt());
+    if (error.contains(u"text"))
+        text += QStringLiteral(" (%1)").arg(error.value(u"text").toString());
+    if (error.contains(u"line"))
+        text += QStringLiteral(" at line %1: %2")
+                    .arg(error.value(u"line").toInt())
+                    .arg(error.value(u"lineText").toString().left(200));
+    return text;
+}
+
+} // namespace
+
+class VbRuntimeTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void interpreterSettings_data();
+    void interpreterSettings();
+    void runs_data();
+    void runs();
+
+private:
+    void addRows();
+
+    // Per date: the expressions' values, and each composition's result by name.
+    QHash<QDate, QHash<QString, QJsonValue>> m_values;
+    QHash<QDate, QHash<QString, QJsonObject>> m_results;
+};
+
+void VbRuntimeTest::initTestCase()
+{
+    QProcess check;
+    check.start(harness(), {QStringLiteral("--check")});
+    if (!check.waitForFinished(60000) || check.exitStatus() != QProcess::NormalExit)
+        QSKIP(
+            qPrintable(QStringLiteral("cannot start %1: %2").arg(harness(), check.errorString())));
+    if (check.exitCode() == 77)
+        QSKIP(qPrintable(QString::fromUtf8(check.readAllStandardError()).trimmed()));
+    QCOMPARE(check.exitCode(), 0);
+
+    QJsonArray expressions;
+    for (const QString &expression : settingExpressions())
+        expressions.append(expression);
+    QJsonArray runs;
+    for (const QDate &date : runDates()) {
+        QJsonArray cases;
+        for (const Composition &composition : compositions()) {
+            CompositionState state = compose(composition.steps);
+            const QString code = generateFunction(state).text;
+            cases.append(QJsonObject{{QStringLiteral("id"), composition.name},
+                                     {QStringLiteral("target"), state.outputTarget()},
+                                     {QStringLiteral("code"), code}});
+        }
+        runs.append(QJsonObject{{QStringLiteral("date"), date.toString(Qt::ISODate)},
+                                {QStringLiteral("expressions"), expressions},
+                                {QStringLiteral("cases"), cases}});
+    }
+    const QJsonObject request{{QStringLiteral("locale"), QStringLiteral("ru-RU")},
+                              {QStringLiteral("runs"), runs}};
+
+    QProcess run;
+    run.start(harness(), {});
+    QVERIFY(run.waitForStarted());
+    run.write(QJsonDocument(request).toJson(QJsonDocument::Compact));
+    run.closeWriteChannel();
+    QVERIFY2(run.waitForFinished(15 * 60 * 1000), "the Basic runs took over 15 minutes");
+    const QByteArray errors = run.readAllStandardError();
+    QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, errors.constData());
+
+    QJsonParseError parseError;
+    const QJsonDocument answer = QJsonDocument::fromJson(run.readAllStandardOutput(), &parseError);
+    QVERIFY2(parseError.error == QJsonParseError::NoError, qPrintable(parseError.errorString()));
+    const QJsonArray answers = answer.object().value(u"runs").toArray();
+    QCOMPARE(answers.size(), runDates().size());
+    for (const QJsonValue &value : answers) {
+        const QJsonObject runAnswer = value.toObject();
+        const QDate date = QDate::fromString(runAnswer.value(u"date").toString(), Qt::ISODate);
+        qInfo("%s: LibreOffice started in %.2f s, ran %lld cases in %.2f s",
+              qPrintable(date.toString(Qt::ISODate)), runAnswer.value(u"startSeconds").toDouble(),
+              qlonglong(runAnswer.value(u"cases").toArray().size()),
+              runAnswer.value(u"runSeconds").toDouble());
+        for (const QJsonValue &expression : runAnswer.value(u"expressions").toArray()) {
+            const QJsonObject result = expression.toObject();
+            QVERIFY2(!result.contains(u"error"), qPrintable(describe(result)));
+            m_values[date][result.value(u"expression").toString()] = result.value(u"value");
+        }
+        for (const QJsonValue &caseValue : runAnswer.value(u"cases").toArray()) {
+            const QJsonObject result = caseValue.toObject();
+            m_results[date][result.value(u"id").toString()] = result;
+        }
+    }
+}
+
+void VbRuntimeTest::addRows()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("composition");
+    for (const QDate &date : runDates()) {
+        for (const Composition &composition : compositions()) {
+            const QString name =
+                date.toString(Qt::ISODate) + QStringLiteral(": ") + composition.name;
+            QTest::newRow(qPrintable(name)) << date << composition.name;
+        }
+    }
+}
+
+void VbRuntimeTest::interpreterSettings_data()
+{
+    QTest::addColumn<QDate>("date");
+    for (const QDate &date : runDates())
+        QTest::newRow(qPrintable(date.toString(Qt::ISODate))) << date;
+}
+
+// The run took the date and the Russian settings it was given; otherwise nothing else here
+// would mean anything.
+void VbRuntimeTest::interpreterSettings()
+{
+    QFETCH(QDate, date);
+    const QHash<QString, QJsonValue> &values = m_values.value(date);
+    QCOMPARE(values.value(QStringLiteral("CStr(Date)")).toString(),
+             date.toString(QStringLiteral("dd.MM.yyyy")));
+    // Russian weeks start on Monday.
+    QCOMPARE(values.value(QStringLiteral("Weekday(Date, 0)")).toInt(), date.dayOfWeek());
+    QCOMPARE(values.value(QStringLiteral("WeekdayName(1, False, 0)")).toString().toLower(),
+             QStringLiteral("понедельник"));
+    QCOMPARE(values.value(QStringLiteral("MonthName(3)")).toString().toLower(),
+             QStringLiteral("март"));
+}
+
+void VbRuntimeTest::runs_data()
+{
+    addRows();
+}
+
+// The function compiles and runs, and returns a text.
+void VbRuntimeTest::runs()
+{
+    QFETCH(QDate, date);
+    QFETCH(QString, composition);
+    const QJsonObject result = m_results.value(date).value(composition);
+    QVERIFY2(!result.isEmpty(), "no result from the interpreter");
+    QVERIFY2(!result.contains(u"error"), qPrintable(describe(result)));
+    QCOMPARE(result.value(u"type").toString(), QStringLiteral("String"));
+}
+
+QTEST_GUILESS_MAIN(VbRuntimeTest)
+#include "tst_vbruntime.moc"
