@@ -7,7 +7,9 @@
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev qt6-qpa-plugins fonts-dejavu-core)
-test_packages=(xvfb xauth x11-utils parcellite xclip dbus at-spi2-core python3-gi gir1.2-atspi-2.0 desktop-file-utils appstream clang libclang-rt-14-dev llvm reuse)
+test_packages=(xvfb xauth x11-utils parcellite xclip dbus at-spi2-core python3-gi gir1.2-atspi-2.0 desktop-file-utils appstream clang libclang-rt-14-dev llvm reuse
+    # LibreOffice Basic in VBA mode runs the generated code (tests/vb).
+    libreoffice-core-nogui libreoffice-writer-nogui python3-uno faketime)
 bench_packages=(xvfb xauth pkg-config)
 screenshot_packages=(xvfb xauth openbox)
 package_packages=(dpkg-dev debhelper lintian)
