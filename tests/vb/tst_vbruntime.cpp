@@ -82,8 +82,9 @@ const QList<Composition> &compositions()
         for (int target = 0; target < 5; ++target) {
             const QString choose = QStringLiteral("target %1").arg(target);
             for (const QString &style : styles)
-                rows.append({QStringLiteral("target %1, %2").arg(target).arg(style.left(9)),
-                             {choose, style}});
+                rows.append(
+                    {QStringLiteral("target %1, %2").arg(target).arg(style.section(u' ', 0, 1)),
+                     {choose, style}});
             rows.append({QStringLiteral("target %1, every style").arg(target),
                          QStringList{choose} + joined(styles)});
         }
@@ -176,6 +177,9 @@ CompositionState compose(const QStringList &steps)
     return state;
 }
 
+const QString FullDayName = QStringLiteral("Format(Date, \"dddd\")");
+const QString ShortDayName = QStringLiteral("Format(Date, \"ddd\")");
+
 // The expressions whose values show the interpreter's own names and date on a run's date.
 QStringList settingExpressions()
 {
@@ -186,6 +190,8 @@ QStringList settingExpressions()
     }
     for (int n = 1; n <= 12; ++n)
         expressions << QStringLiteral("MonthName(%1)").arg(n);
+    // The day's own names, read without any weekday number.
+    expressions << FullDayName << ShortDayName;
     return expressions;
 }
 
@@ -223,6 +229,8 @@ private Q_SLOTS:
     void interpreterSettings();
     void runs_data();
     void runs();
+    void weekdayNameIsTheDays_data();
+    void weekdayNameIsTheDays();
 
 private:
     void addRows();
@@ -346,6 +354,36 @@ void VbRuntimeTest::runs()
     QVERIFY2(!result.isEmpty(), "no result from the interpreter");
     QVERIFY2(!result.contains(u"error"), qPrintable(describe(result)));
     QCOMPARE(result.value(u"type").toString(), QStringLiteral("String"));
+}
+
+void VbRuntimeTest::weekdayNameIsTheDays_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("composition");
+    QTest::addColumn<QString>("dayName");
+    for (const QDate &date : runDates()) {
+        for (int target = 0; target < 5; ++target) {
+            const QString row =
+                date.toString(Qt::ISODate) + QStringLiteral(", target %1").arg(target);
+            QTest::newRow(qPrintable(row + QStringLiteral(", full")))
+                << date << QStringLiteral("target %1, weekday 3").arg(target) << FullDayName;
+            QTest::newRow(qPrintable(row + QStringLiteral(", short")))
+                << date << QStringLiteral("target %1, weekday 4").arg(target) << ShortDayName;
+        }
+    }
+}
+
+// The weekday name styles print the name of the day the function runs on, whatever the first
+// day of the week.
+void VbRuntimeTest::weekdayNameIsTheDays()
+{
+    QFETCH(QDate, date);
+    QFETCH(QString, composition);
+    QFETCH(QString, dayName);
+    const QJsonObject result = m_results.value(date).value(composition);
+    QVERIFY2(!result.contains(u"error"), qPrintable(describe(result)));
+    QCOMPARE(result.value(u"value").toString(),
+             QStringLiteral("  ") + m_values.value(date).value(dayName).toString());
 }
 
 QTEST_GUILESS_MAIN(VbRuntimeTest)
