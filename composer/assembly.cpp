@@ -20,8 +20,10 @@ QString assembleFunction(const CompositionState &state)
     appendLine(functionLines, state.declarationLine());
     copyLines(state.statementLines(), functionLines);
     copyLines(state.arrayLines(), functionLines);
-    for (const QString &line :
-         outputStatementLines(state.outputStatement(), state.outputTarget().size()))
+    QString outputStatement = state.outputStatement();
+    if (outputStatement.size() == state.outputTarget().size())
+        outputStatement += EmptyTextExpression;
+    for (const QString &line : outputStatementLines(outputStatement, state.outputTarget().size()))
         appendLine(functionLines, line);
     appendLine(functionLines, OutputCommentLine.toString());
     appendLine(functionLines, StatementFragments[EndFunction].toString());

@@ -59,7 +59,8 @@ inline constexpr std::array<QStringView, 7> StatementFragments = {
 };
 
 // Entry k of an expression table belongs to entry k of its style list. The month and day
-// styles differ in more than their expressions, so their entries have names.
+// styles differ in more than their expressions, so their entries have names. The weekday names
+// read CisloDniaNedeli with the first day that Weekday(Date, 0) counted it from.
 enum class MonthStyle : int { Number = 0, Name = 1, Genitive = 2 };
 enum class DayStyle : int { Number = 0, Ordinal = 1 };
 
@@ -67,8 +68,8 @@ inline constexpr std::array<QStringView, 5> WeekdayExpressions = {
     uR"~("  "+CisloDniaNedeli)~",
     uR"~("  "+CisloDniaNedeli + "  " + "день")~",
     uR"~("  "+"день" + "  " + CisloDniaNedeli )~",
-    uR"~("  "+WeekdayName(DatePart("w", CisloDniaNedeli)))~",
-    uR"~("  "+WeekdayName(DatePart("w", CisloDniaNedeli), True))~",
+    uR"~("  "+WeekdayName(CisloDniaNedeli, False, 0))~",
+    uR"~("  "+WeekdayName(CisloDniaNedeli, True, 0))~",
 };
 inline constexpr std::array<QStringView, 3> MonthExpressions = {
     uR"~("  "+NomMesyza)~",
@@ -89,6 +90,8 @@ inline constexpr std::array<QStringView, 2> DayExpressions = {
 inline constexpr QStringView DateVariableExpression = u"MyDate";
 inline constexpr QStringView QuoteMark = u"\"";
 inline constexpr QStringView Joiner = u"+";
+// What an output statement with no piece after its target assigns, so that it still compiles.
+inline constexpr QStringView EmptyTextExpression = u"\"\"";
 inline constexpr QStringView InitialDeclarationLine = u"Dim Generator";
 inline constexpr QStringView OutputCommentLine =
     u"'Предыдущая строчка определяет место вывода функции";

@@ -71,7 +71,9 @@ void CompositionState::appendPiece(const QString &entryText)
 
 void CompositionState::appendExpression(QStringView expression)
 {
-    m_outputStatement += m_joiner;
+    // Visual Basic takes no "+" between the target and the first piece.
+    if (m_outputStatement.size() > m_outputTarget.size())
+        m_outputStatement += m_joiner;
     m_outputStatement += expression;
 }
 
@@ -191,10 +193,7 @@ Requests CompositionState::pickDayStyle(int index, const QString &entryText)
 Requests CompositionState::insertOwnText(const QString &text)
 {
     appendPiece(singleLine(text));
-    m_outputStatement += m_joiner;
-    m_outputStatement += QuoteMark;
-    m_outputStatement += quotedLiteralBody(text);
-    m_outputStatement += QuoteMark;
+    appendExpression(QString(QuoteMark + quotedLiteralBody(text) + QuoteMark));
     return finishFragment();
 }
 

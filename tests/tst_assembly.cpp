@@ -55,7 +55,7 @@ void TestAssembly::workedExample()
     state.deliverYearStatement(); // the 500 ms have passed
 
     const QString expected = workedExampleText();
-    QCOMPARE(expected.size(), 2645);
+    QCOMPARE(expected.size(), 2640);
     const QString actual = assembleFunction(state);
     QCOMPARE(actual.split(QStringLiteral("\r\n")), expected.split(QStringLiteral("\r\n")));
     QCOMPARE(actual, expected);
@@ -97,6 +97,22 @@ void TestAssembly::functionText_data()
                        QString(),
                        target + DayExpressions[0] + u"+" + DayExpressions[0],
                        comment,
+                       end};
+    // The output statement is always complete, and no "+" follows the target directly.
+    QTest::newRow("new target with nothing after it")
+        << QStringList{u"target 0"_s, u"day 0 22"_s, u"target 2"_s}
+        << QStringList{header,
+                       InitialDeclarationLine + DeclarationFragments[9],
+                       text(StatementFragments[0]),
+                       u"Label1.Caption =\"\""_s,
+                       comment,
+                       end};
+    QTest::newRow("new target to print, after Add")
+        << QStringList{u"target 0"_s, u"own а"_s, u"add"_s, u"target 1"_s}
+        << QStringList{header, text(InitialDeclarationLine), u"Form1.Print \"\""_s, comment, end};
+    QTest::newRow("new target after Add, then a piece")
+        << QStringList{u"target 0"_s, u"own а"_s, u"add"_s, u"target 4"_s, u"own б"_s}
+        << QStringList{header, text(InitialDeclarationLine), u"Сам расположу =\"б\""_s, comment,
                        end};
     QTest::newRow("month array block twice")
         << QStringList{u"target 0"_s, u"month 2 Декабря"_s, u"add"_s, u"month 2 Декабря"_s}

@@ -63,9 +63,9 @@ void TestCatalogue::texts_data()
     row("expression, день and weekday number", WeekdayExpressions[2],
         uR"~("  "+"день" + "  " + CisloDniaNedeli )~", 37);
     row("expression, full weekday name", WeekdayExpressions[3],
-        uR"~("  "+WeekdayName(DatePart("w", CisloDniaNedeli)))~", 48);
+        uR"~("  "+WeekdayName(CisloDniaNedeli, False, 0))~", 43);
     row("expression, short weekday name", WeekdayExpressions[4],
-        uR"~("  "+WeekdayName(DatePart("w", CisloDniaNedeli), True))~", 54);
+        uR"~("  "+WeekdayName(CisloDniaNedeli, True, 0))~", 42);
     row("expression, month number", MonthExpressions[0], uR"~("  "+NomMesyza)~", 14);
     row("expression, system month name", MonthExpressions[1], uR"~("  "+SisMesyz)~", 13);
     row("expression, genitive month name", MonthExpressions[2], uR"~("  "+NovMesyz(NomMesyza))~",

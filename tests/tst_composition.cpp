@@ -41,6 +41,7 @@ private Q_SLOTS:
     void twoPieces_data();
     void twoPieces();
     void newTargetAfterPieces();
+    void newTargetRightAfterAddNext_data();
     void newTargetRightAfterAddNext();
     void editedPreviewAndDateBox();
     void ownTextDoublesQuotes_data();
@@ -223,15 +224,39 @@ void TestComposition::newTargetAfterPieces()
     QCOMPARE(state.statementLines().lines().last(), QString());
 }
 
+void TestComposition::newTargetRightAfterAddNext_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("outputStatement");
+    const QStringList start = {QStringLiteral("target 0"), QStringLiteral("day 0 22"),
+                               QStringLiteral("add"), QStringLiteral("target 2")};
+    QTest::newRow("month number") << start + QStringList{QStringLiteral("month 0 12")}
+                                  << QStringLiteral(R"~(Label1.Caption ="  "+NomMesyza)~");
+    QTest::newRow("own text") << start + QStringList{QStringLiteral("own да")}
+                              << QStringLiteral(R"~(Label1.Caption ="да")~");
+    QTest::newRow("date") << start + QStringList{QStringLiteral("date 22.12.2026")}
+                          << QStringLiteral("Label1.Caption =MyDate");
+    QTest::newRow("year, then a piece behind its joiner")
+        << start + QStringList{QStringLiteral("year 0 2026"), QStringLiteral("add"),
+                               QStringLiteral("own !")}
+        << QStringLiteral(R"~(Label1.Caption = " " + God+"!")~");
+    QTest::newRow("add twice before the target")
+        << QStringList{QStringLiteral("target 1"), QStringLiteral("own а"),
+                       QStringLiteral("add"),      QStringLiteral("add"),
+                       QStringLiteral("target 1"), QStringLiteral("day 1 x")}
+        << QStringLiteral(R"~(Form1.Print "  "+DataDniaPropis(DataDnia))~");
+}
+
+// The joiner stays "+" across the new target, but no "+" goes between the target and the piece:
+// Visual Basic does not take one there.
 void TestComposition::newTargetRightAfterAddNext()
 {
-    CompositionState state = targeted();
-    state.pickDayStyle(0, QStringLiteral("22"));
-    state.addNext();
-    state.chooseTarget(text(TargetChoices[2]));
-    QCOMPARE(state.joiner(), QStringLiteral("+"));
-    state.pickMonthStyle(0, QStringLiteral("12"));
-    QCOMPARE(state.outputStatement(), TargetChoices[2] + u"+" + MonthExpressions[0]);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, outputStatement);
+    CompositionState state;
+    for (const QString &step : std::as_const(steps))
+        performStep(state, step);
+    QCOMPARE(state.outputStatement(), outputStatement);
 }
 
 void TestComposition::editedPreviewAndDateBox()

@@ -152,6 +152,16 @@ void TestCompositionRules::brokenFunctionTexts_data()
         << QString(text).replace(QStringLiteral("+DataDniaPropis(DataDnia)"),
                                  QStringLiteral("+DataDniaPropis(DataDnia)+\""))
         << QStringLiteral("output statement");
+    const QString outputLine =
+        QStringLiteral("Form1.Caption =\"  \"+WeekdayName(CisloDniaNedeli, False, 0)+\"  \"+"
+                       "DataDniaPropis(DataDnia)\r\n");
+    QVERIFY(text.contains(outputLine));
+    QTest::newRow("nothing after the target")
+        << QString(text).replace(outputLine, QStringLiteral("Form1.Caption =\r\n"))
+        << QStringLiteral("nothing after its target");
+    QTest::newRow("a joiner right after the target")
+        << QString(text).replace(outputLine, u"Form1.Caption =+" + outputLine.sliced(15))
+        << QStringLiteral("joiner follows the target");
 }
 
 void TestCompositionRules::brokenFunctionTexts()

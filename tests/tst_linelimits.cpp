@@ -128,7 +128,7 @@ void TestLineLimits::limitsHold_data()
     QTest::newRow("line of 1,023") << 0 << Pieces{own(QString(1006, u'ж'))} << false << 1 << 0;
     QTest::newRow("line of 1,024") << 0 << Pieces{own(QString(1007, u'ж'))} << false << 2 << 1;
     QTest::newRow("line of 1,024 with a catalogue piece")
-        << 0 << Pieces{own(QString(958, u'ж')), weekday} << false << 2 << 1;
+        << 0 << Pieces{own(QString(963, u'ж')), weekday} << false << 2 << 1;
     QTest::newRow("catalogue pieces only") << 2 << repeated(weekday, 40) << false << 2 << 1;
     QTest::newRow("5,000 characters with quotes")
         << 0 << Pieces{weekday, own(quotedText(5000)), year} << false << 0 << -1;

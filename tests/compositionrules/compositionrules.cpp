@@ -141,7 +141,15 @@ QString checkOutputLines(const CompositionState &state, std::span<const QStringV
                     [](int count) { return count > LanguageContinuationLimit; }))
         return describe("a statement has more continuations than the language takes");
 
-    const QStringView pieces = QStringView(output).sliced(targetLength);
+    // A statement needs an expression after its target, and takes no joiner right behind it.
+    const QStringView code = QStringView(reading.code).trimmed();
+    if (code.isEmpty())
+        return describe("the output statement has nothing after its target");
+    if (code.startsWith(Joiner))
+        return describe("a joiner follows the target directly", reading.code);
+    const QStringView pieces = targetLength == output.size()
+                                   ? QStringView(u"\"\"")
+                                   : QStringView(output).sliced(targetLength);
     if (readExpression(reading.code) != readExpression(pieces))
         return describe("the output lines do not give the pieces whole and in order", reading.code);
     if (surrogatePairs(reading.code) != surrogatePairs(pieces))
