@@ -7,6 +7,7 @@
 #include "assembly.h"
 #include "compositionstate.h"
 #include "compositionsteps.h"
+#include "printedphrase.h"
 
 #include <QDate>
 #include <QHash>
@@ -200,6 +201,38 @@ QString harness()
     return QStringLiteral(CHISLOPLET_VB_HARNESS);
 }
 
+QStringList compositionSteps(const QString &name)
+{
+    for (const Composition &composition : compositions()) {
+        if (composition.name == name)
+            return composition.steps;
+    }
+    qFatal("no composition named %s", qPrintable(name));
+}
+
+// Where two phrases part, with a little of each from there, control characters shown as codes.
+QString difference(const QString &printed, const QString &expected)
+{
+    qsizetype at = 0;
+    while (at < printed.size() && at < expected.size() && printed[at] == expected[at])
+        ++at;
+    const auto excerpt = [at](const QString &text) {
+        QString shown;
+        for (QChar c : QStringView(text)
+                           .sliced(std::min(at, text.size()))
+                           .first(std::min<qsizetype>(40, text.size() - std::min(at, text.size()))))
+            shown += c.isPrint() ? QString(c)
+                                 : QStringLiteral("<U+%1>").arg(c.unicode(), 4, 16, QChar(u'0'));
+        return shown;
+    };
+    return QStringLiteral("printed %1 characters, expected %2; they part at %3: printed «%4», "
+                          "expected «%5»")
+        .arg(printed.size())
+        .arg(expected.size())
+        .arg(at)
+        .arg(excerpt(printed), excerpt(expected));
+}
+
 QString describe(const QJsonObject &result)
 {
     const QJsonObject error = result.value(u"error").toObject();
@@ -227,13 +260,14 @@ private Q_SLOTS:
     void initTestCase();
     void interpreterSettings_data();
     void interpreterSettings();
-    void runs_data();
-    void runs();
+    void printsThePhrase_data();
+    void printsThePhrase();
     void weekdayNameIsTheDays_data();
     void weekdayNameIsTheDays();
 
 private:
     void addRows();
+    RunTimeSettings settingsOn(QDate date) const;
 
     // Per date: the expressions' values, and each composition's result by name.
     QHash<QDate, QHash<QString, QJsonValue>> m_values;
@@ -317,6 +351,29 @@ void VbRuntimeTest::addRows()
     }
 }
 
+// The names as the interpreter gives them: WeekdayName(n, False, 0) counts n from the first day
+// of the week, which Weekday(Date, 0) shows against the date's own weekday.
+RunTimeSettings VbRuntimeTest::settingsOn(QDate date) const
+{
+    const QHash<QString, QJsonValue> &values = m_values.value(date);
+    const auto text = [&values](const QString &expression) {
+        return values.value(expression).toString();
+    };
+    RunTimeSettings settings;
+    const int weekday = values.value(QStringLiteral("Weekday(Date, 0)")).toInt();
+    const int first = ((date.dayOfWeek() - weekday) % 7 + 7) % 7 + 1;
+    settings.firstDayOfWeek = Qt::DayOfWeek(first);
+    for (int n = 1; n <= 7; ++n) {
+        const std::size_t day = std::size_t((first - 1 + n - 1) % 7);
+        settings.weekdayNames[day] = text(QStringLiteral("WeekdayName(%1, False, 0)").arg(n));
+        settings.shortWeekdayNames[day] = text(QStringLiteral("WeekdayName(%1, True, 0)").arg(n));
+    }
+    for (int n = 1; n <= 12; ++n)
+        settings.monthNames[std::size_t(n - 1)] = text(QStringLiteral("MonthName(%1)").arg(n));
+    settings.dateText = text(QStringLiteral("CStr(Date)"));
+    return settings;
+}
+
 void VbRuntimeTest::interpreterSettings_data()
 {
     QTest::addColumn<QDate>("date");
@@ -340,13 +397,14 @@ void VbRuntimeTest::interpreterSettings()
              QStringLiteral("март"));
 }
 
-void VbRuntimeTest::runs_data()
+void VbRuntimeTest::printsThePhrase_data()
 {
     addRows();
 }
 
-// The function compiles and runs, and returns a text.
-void VbRuntimeTest::runs()
+// The function compiles, runs and returns the phrase that the program says it prints, worked
+// out with the interpreter's own names (so their capitals are not counted as faults).
+void VbRuntimeTest::printsThePhrase()
 {
     QFETCH(QDate, date);
     QFETCH(QString, composition);
@@ -354,6 +412,11 @@ void VbRuntimeTest::runs()
     QVERIFY2(!result.isEmpty(), "no result from the interpreter");
     QVERIFY2(!result.contains(u"error"), qPrintable(describe(result)));
     QCOMPARE(result.value(u"type").toString(), QStringLiteral("String"));
+
+    const CompositionState state = compose(compositionSteps(composition));
+    const QString expected = printedPhrase(state, date, settingsOn(date));
+    const QString printed = result.value(u"value").toString();
+    QVERIFY2(printed == expected, qPrintable(difference(printed, expected)));
 }
 
 void VbRuntimeTest::weekdayNameIsTheDays_data()
