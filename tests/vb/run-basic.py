@@ -174,7 +174,7 @@ class Office:
             env=env, start_new_session=True)
         try:
             self._connect(pipe)
-        except Exception:
+        except BaseException:
             self.close()
             raise
 
@@ -366,12 +366,27 @@ def validate(request):
 
 def run_apart(run, locale):
     """One run in a process of its own, so that each has its own UNO bridge."""
-    child = subprocess.run([sys.executable, os.path.abspath(__file__), "--run", locale],
-                           input=json.dumps(run), capture_output=True, text=True,
-                           timeout=START_TIMEOUT + RUN_TIMEOUT)
+    child = subprocess.Popen([sys.executable, os.path.abspath(__file__), "--run", locale],
+                             stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE, text=True)
+    try:
+        output, errors = child.communicate(json.dumps(run), timeout=START_TIMEOUT + RUN_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        # Asked to stop, the run closes its LibreOffice on the way out.
+        child.terminate()
+        try:
+            child.communicate(timeout=30)
+        except subprocess.TimeoutExpired:
+            child.kill()
+            child.communicate()
+        raise StartError("run of %s took over %d s" % (run["date"], START_TIMEOUT + RUN_TIMEOUT))
     if child.returncode != 0:
-        raise StartError("run of %s: %s" % (run["date"], child.stderr.strip()))
-    return json.loads(child.stdout)
+        raise StartError("run of %s: %s" % (run["date"], errors.strip()))
+    return json.loads(output)
+
+
+def stop_on_terminate(signum, frame):
+    raise SystemExit(128 + signum)
 
 
 def main(argv):
@@ -382,6 +397,7 @@ def main(argv):
     if argv[1:] == ["--check"]:
         return 0
     if len(argv) == 3 and argv[1] == "--run":
+        signal.signal(signal.SIGTERM, stop_on_terminate)
         try:
             output = run_date(json.load(sys.stdin), argv[2])
         except StartError as error:
@@ -398,7 +414,7 @@ def main(argv):
     try:
         with ThreadPoolExecutor(max_workers=max(1, min(len(request["runs"]), PARALLEL_RUNS))) as pool:
             runs = list(pool.map(lambda run: run_apart(run, locale), request["runs"]))
-    except (StartError, subprocess.TimeoutExpired) as error:
+    except StartError as error:
         print("LibreOffice: %s" % error, file=sys.stderr)
         return 3
     json.dump({"runs": runs}, sys.stdout, ensure_ascii=False)
