@@ -138,13 +138,16 @@ const QList<Composition> &compositions()
         longOwn("long own text of emoji", 2, fromCodePoints({0x1F600}).repeated(1200));
         longOwn("long own text of line separators", 3,
                 QString(QStringLiteral("ab") + fromCodePoints({0x2028})).repeated(1500));
+        // Every style but the genitive month, whose twelve array lines each pick would repeat.
+        QStringList pieceStyles = styles;
+        pieceStyles.removeOne(QStringLiteral("month 2 entry"));
         QStringList manyPieces;
-        for (int i = 0; i < 700; ++i)
-            manyPieces << styles[i % styles.size()];
+        for (int i = 0; i < 1500; ++i)
+            manyPieces << pieceStyles[i % pieceStyles.size()];
         rows.append({QStringLiteral("many pieces, gathered"),
                      QStringList{QStringLiteral("target 2")} + joined(manyPieces)});
         rows.append({QStringLiteral("many pieces, broken over lines"),
-                     QStringList{QStringLiteral("target 0")} + joined(manyPieces.first(80))});
+                     QStringList{QStringLiteral("target 0")} + joined(manyPieces.first(90))});
 
         // A new target: the pieces before it are no longer printed.
         for (int target = 0; target < 5; ++target) {
@@ -288,16 +291,23 @@ void VbRuntimeTest::initTestCase()
     QJsonArray expressions;
     for (const QString &expression : settingExpressions())
         expressions.append(expression);
+    QJsonArray cases;
+    for (const Composition &composition : compositions()) {
+        CompositionState state = compose(composition.steps);
+        const QString code = generateFunction(state).text;
+        // The long rows hold what their names say, whatever the line limits become.
+        if (composition.name.contains(u"gathered")) {
+            QVERIFY2(code.contains(u"\r\nGenerator = Generator +"), qPrintable(composition.name));
+        } else if (composition.name.contains(u"broken over lines")) {
+            QVERIFY2(code.contains(u" _\r\n") && !code.contains(u"\r\nGenerator ="),
+                     qPrintable(composition.name));
+        }
+        cases.append(QJsonObject{{QStringLiteral("id"), composition.name},
+                                 {QStringLiteral("target"), state.outputTarget()},
+                                 {QStringLiteral("code"), code}});
+    }
     QJsonArray runs;
     for (const QDate &date : runDates()) {
-        QJsonArray cases;
-        for (const Composition &composition : compositions()) {
-            CompositionState state = compose(composition.steps);
-            const QString code = generateFunction(state).text;
-            cases.append(QJsonObject{{QStringLiteral("id"), composition.name},
-                                     {QStringLiteral("target"), state.outputTarget()},
-                                     {QStringLiteral("code"), code}});
-        }
         runs.append(QJsonObject{{QStringLiteral("date"), date.toString(Qt::ISODate)},
                                 {QStringLiteral("expressions"), expressions},
                                 {QStringLiteral("cases"), cases}});
