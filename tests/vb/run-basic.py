@@ -245,15 +245,15 @@ class Office:
 
 
 def registry_modifications(locale):
-    items = []
-    for name in ("ooSetupSystemLocale", "ooLocale"):
-        items.append('<item oor:path="/org.openoffice.Setup/L10N"><prop oor:name="%s" '
-                     'oor:op="fuse"><value>%s</value></prop></item>' % (name, locale))
+    """The profile's settings: the locale setting, which Basic's names and date formats follow
+    (the user interface, and with it Basic's error texts, stays in English)."""
+    item = ('<item oor:path="/org.openoffice.Setup/L10N"><prop oor:name="ooSetupSystemLocale" '
+            'oor:op="fuse"><value>%s</value></prop></item>' % locale)
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
             '<oor:items xmlns:oor="http://openoffice.org/2001/registry" '
             'xmlns:xs="http://www.w3.org/2001/XMLSchema" '
             'xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">\n'
-            + "\n".join(items) + "\n</oor:items>\n")
+            + item + "\n</oor:items>\n")
 
 
 def plain(value):
