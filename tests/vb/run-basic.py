@@ -165,6 +165,11 @@ class Office:
         env["LC_ALL"] = "C.UTF-8"
         env.pop("LANGUAGE", None)
         env.pop("FAKETIME", None)
+        # Whatever LibreOffice and the libraries under it keep goes into the profile's folder.
+        env["HOME"] = self.profile
+        for name in ("XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"):
+            env.pop(name, None)
+        env["GSETTINGS_BACKEND"] = "memory"
         self.process = subprocess.Popen(
             [FAKETIME, "-f", "@%s 12:00:00" % date, SOFFICE, "--headless", "--invisible",
              "--nologo", "--norestore", "--nodefault", "--nolockcheck",
