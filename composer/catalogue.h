@@ -90,6 +90,9 @@ inline constexpr std::array<QStringView, 2> DayExpressions = {
 inline constexpr QStringView DateVariableExpression = u"MyDate";
 inline constexpr QStringView QuoteMark = u"\"";
 inline constexpr QStringView Joiner = u"+";
+// A character that cannot stand in a string literal of the code goes in by its UTF-16 unit.
+inline constexpr QStringView CharacterCodeOpen = u"ChrW(";
+inline constexpr QStringView CharacterCodeClose = u")";
 // What an output statement with no piece after its target assigns, so that it still compiles.
 inline constexpr QStringView EmptyTextExpression = u"\"\"";
 inline constexpr QStringView InitialDeclarationLine = u"Dim Generator";

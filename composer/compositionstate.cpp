@@ -3,6 +3,8 @@
 
 #include "compositionstate.h"
 
+#include "textexpression.h"
+
 #include <utility>
 
 namespace chisloplet {
@@ -18,8 +20,8 @@ template <std::size_t N> bool inTable(const std::array<QStringView, N> &, int in
     return index >= 0 && index < int(N);
 }
 
-// The generated output statement is one line of code that prints exactly what was typed:
-// line breaks become spaces, and a double quote is doubled inside the string literal.
+// The output statement is one line of code: line breaks in an own text become spaces, there as
+// in the preview.
 QString singleLine(const QString &text)
 {
     QString line = text;
@@ -27,13 +29,6 @@ QString singleLine(const QString &text)
     line.replace(u'\r', u' ');
     line.replace(u'\n', u' ');
     return line;
-}
-
-QString quotedLiteralBody(const QString &text)
-{
-    QString body = singleLine(text);
-    body.replace(QuoteMark.toString(), QuoteMark.toString() + QuoteMark.toString());
-    return body;
 }
 
 } // namespace
@@ -193,7 +188,7 @@ Requests CompositionState::pickDayStyle(int index, const QString &entryText)
 Requests CompositionState::insertOwnText(const QString &text)
 {
     appendPiece(singleLine(text));
-    appendExpression(QString(QuoteMark + quotedLiteralBody(text) + QuoteMark));
+    appendExpression(textExpression(singleLine(text)));
     return finishFragment();
 }
 

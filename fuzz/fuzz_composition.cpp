@@ -3,6 +3,8 @@
 
 // Decodes its input into a run of composition operations, in any order and with any texts and
 // indexes, and checks after every step the rules the composition and the function text keep.
+// Where the pieces since the last target are own texts only, each behind a joiner, the printed
+// phrase must be exactly those texts, as typed (line breaks as spaces).
 //
 // Input format, repeated until the input ends (a step cut short by the end still runs):
 //   opcode byte (taken modulo the number of operations), then the step's arguments:
@@ -18,6 +20,7 @@
 #include "catalogue.h"
 #include "compositionrules.h"
 #include "compositionstate.h"
+#include "printedphrase.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -128,6 +131,14 @@ private:
     std::size_t m_position = 0;
 };
 
+QString asOneLine(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return text;
+}
+
 [[noreturn]] void fail(const QString &message, int step)
 {
     std::fprintf(stderr, "Broken rule after step %d: %s\n", step, message.toUtf8().constData());
@@ -142,6 +153,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     CompositionState state;
     CompositionRules rules(state);
 
+    RunTimeSettings settings;
+    settings.weekdayNames.fill(QStringLiteral("день"));
+    settings.shortWeekdayNames.fill(QStringLiteral("дн"));
+    settings.monthNames.fill(QStringLiteral("месяц"));
+    settings.dateText = QStringLiteral("22.12.2026");
+    QString ownTexts;
+    bool ownTextsOnly = true;
+
     for (int step = 1; !input.atEnd(); ++step) {
         Requests requests;
         Step kind = Step::Operation;
@@ -152,35 +171,45 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 catalogue::TargetChoices[input.byte() % catalogue::TargetChoices.size()]
                     .toString());
             kind = Step::NewTarget;
+            ownTexts.clear();
+            ownTextsOnly = true;
             break;
         case AddNext:
             requests = state.addNext();
             break;
         case PickWeekday: {
+            ownTextsOnly = false;
             const int index = input.index();
             requests = state.pickWeekdayStyle(index, input.text());
             break;
         }
         case PickMonth: {
+            ownTextsOnly = false;
             const int index = input.index();
             requests = state.pickMonthStyle(index, input.text());
             break;
         }
         case PickYear: {
+            ownTextsOnly = false;
             const int index = input.index();
             requests = state.pickYearStyle(index, input.text());
             break;
         }
         case PickDay: {
+            ownTextsOnly = false;
             const int index = input.index();
             requests = state.pickDayStyle(index, input.text());
             break;
         }
-        case InsertOwnText:
-            requests = state.insertOwnText(input.text());
+        case InsertOwnText: {
+            const QString text = input.text();
+            requests = state.insertOwnText(text);
+            ownTexts += asOneLine(text);
             break;
+        }
         case InsertDate:
             requests = state.insertDate(input.text());
+            ownTextsOnly = false;
             break;
         case DeliverYear:
             requests = state.deliverYearStatement();
@@ -209,6 +238,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                                          : compositionrules::LineLimits::NotRequired);
                 !failure.isEmpty())
                 fail(failure, step);
+            const QString phrase = printedPhrase(state, QDate(2026, 12, 22), settings);
+            if (rules.piecesJoined() && ownTextsOnly && phrase != ownTexts)
+                fail(QStringLiteral("the printed phrase is not the own texts as typed: ") +
+                         phrase.left(200),
+                     step);
         }
     }
     return 0;

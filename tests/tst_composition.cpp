@@ -44,8 +44,8 @@ private Q_SLOTS:
     void newTargetRightAfterAddNext_data();
     void newTargetRightAfterAddNext();
     void editedPreviewAndDateBox();
-    void ownTextDoublesQuotes_data();
-    void ownTextDoublesQuotes();
+    void ownTextInTheCode_data();
+    void ownTextInTheCode();
     void ownTextLineBreaksBecomeSpaces_data();
     void ownTextLineBreaksBecomeSpaces();
     void indexOutsideTheTable_data();
@@ -268,7 +268,7 @@ void TestComposition::editedPreviewAndDateBox()
     QCOMPARE(state.outputStatement(), TargetChoices[0] + DateVariableExpression);
 }
 
-void TestComposition::ownTextDoublesQuotes_data()
+void TestComposition::ownTextInTheCode_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("literal");
@@ -278,9 +278,25 @@ void TestComposition::ownTextDoublesQuotes_data()
     QTest::newRow("one quote") << QStringLiteral("5\" дюймов")
                                << QStringLiteral("\"5\"\" дюймов\"");
     QTest::newRow("quoted word") << QStringLiteral("\"Ура\"") << QStringLiteral("\"\"\"Ура\"\"\"");
+    // What Windows-1251 lacks, and what would break the line or go in raw, goes in as ChrW.
+    QTest::newRow("Windows-1251 letters and signs stay")
+        << u"Ёё№€«»—…\u00a0Ўў"_s << u"\"Ёё№€«»—…\u00a0Ўў\""_s;
+    QTest::newRow("a letter beyond the code page") << u"ә"_s << u"ChrW(1241)"_s;
+    QTest::newRow("letters beyond it at both ends")
+        << u"Қазақ"_s << u"ChrW(1178)+\"аза\"+ChrW(1179)"_s;
+    QTest::newRow("beyond U+FFFF: two code units") << u"😀!"_s << u"ChrW(55357)+ChrW(56832)+\"!\""_s;
+    QTest::newRow("an unpaired surrogate") << QString(QChar(0xD800)) << u"ChrW(55296)"_s;
+    QTest::newRow("CJK") << u"日本"_s << u"ChrW(26085)+ChrW(26412)"_s;
+    QTest::newRow("line and paragraph separators, NEL")
+        << u"a\u2028b\u2029c\u0085d"_s
+        << u"\"a\"+ChrW(8232)+\"b\"+ChrW(8233)+\"c\"+ChrW(133)+\"d\""_s;
+    QTest::newRow("NUL, tab, VT, FF, ESC, DEL, U+0098")
+        << QString::fromUtf16(u"\0\t\v\f\x1b\x7f\u0098", 7)
+        << u"ChrW(0)+ChrW(9)+ChrW(11)+ChrW(12)+ChrW(27)+ChrW(127)+ChrW(152)"_s;
+    QTest::newRow("a quote beside a code") << u"\"ә\""_s << u"\"\"\"\"+ChrW(1241)+\"\"\"\""_s;
 }
 
-void TestComposition::ownTextDoublesQuotes()
+void TestComposition::ownTextInTheCode()
 {
     QFETCH(QString, typed);
     QFETCH(QString, literal);

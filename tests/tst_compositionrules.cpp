@@ -91,7 +91,8 @@ void TestCompositionRules::soundCompositionPasses()
              QString());
     QCOMPARE(rules.check(state, state.pickYearStyle(3, QStringLiteral("2005 Года"))), QString());
     QCOMPARE(rules.check(state, state.addNext()), QString());
-    QCOMPARE(rules.check(state, state.insertOwnText(QStringLiteral("a \"b\"\r\nc"))), QString());
+    QCOMPARE(rules.check(state, state.insertOwnText(QStringLiteral("a \"b\"\r\nc ә😀\u2028\x7f"))),
+             QString());
     const GeneratedFunction generated = generateFunction(state);
     QCOMPARE(rules.check(state, generated.requests), QString());
     QCOMPARE(checkFunctionText(state, generated.text), QString());
@@ -156,6 +157,14 @@ void TestCompositionRules::brokenFunctionTexts_data()
         QStringLiteral("Form1.Caption =\"  \"+WeekdayName(CisloDniaNedeli, False, 0)+\"  \"+"
                        "DataDniaPropis(DataDnia)\r\n");
     QVERIFY(text.contains(outputLine));
+    QTest::newRow("a character beyond Windows-1251")
+        << QString(text).replace(QStringLiteral("\"  \"+DataDniaPropis"),
+                                 QStringLiteral("\"ә\"+DataDniaPropis"))
+        << QStringLiteral("editor cannot hold");
+    QTest::newRow("a raw control character")
+        << QString(text).replace(QStringLiteral("\"  \"+DataDniaPropis"),
+                                 QStringLiteral("\" \x1b\"+DataDniaPropis"))
+        << QStringLiteral("editor cannot hold");
     QTest::newRow("nothing after the target")
         << QString(text).replace(outputLine, QStringLiteral("Form1.Caption =\r\n"))
         << QStringLiteral("nothing after its target");

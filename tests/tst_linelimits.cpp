@@ -68,7 +68,8 @@ CompositionState compose(int target, const Pieces &pieces)
 
 // Code as Visual Basic reads it, enough to see that nothing was lost, doubled or reordered:
 // the string literals' text as written (quotes still doubled), the code between them without
-// spaces and joiners, and how many literals and joiners there are.
+// spaces and joiners, and how many literals and joiners there are. A character given by ChrW
+// counts as literal text, its joiners as joiners.
 struct Reading
 {
     QString literals;
@@ -83,6 +84,13 @@ Reading read(QStringView code)
     bool inLiteral = false;
     for (qsizetype i = 0; i < code.size(); ++i) {
         const QChar c = code[i];
+        // ChrW(n) reads as the character it gives.
+        if (!inLiteral && code.sliced(i).startsWith(u"ChrW(")) {
+            const qsizetype close = code.indexOf(u')', i);
+            reading.literals += QChar(code.sliced(i + 5, close - i - 5).toUShort());
+            i = close;
+            continue;
+        }
         if (inLiteral && c == u'"' && i + 1 < code.size() && code[i + 1] == u'"') {
             reading.literals += QStringLiteral("\"\"");
             ++i;
@@ -144,6 +152,16 @@ void TestLineLimits::limitsHold_data()
     QTest::newRow("40,000 characters among pieces, own target")
         << 4 << Pieces{weekday, own(quotedText(40000)), year, own(QStringLiteral("конец"))} << true
         << 0 << -1;
+    // A character beyond the code page goes in as ChrW(n), joined with "+": here ChrW(1241).
+    QTest::newRow("line of 1,023 with a ChrW")
+        << 0 << Pieces{own(QString(995, u'ж') + u'ә')} << false << 1 << 0;
+    QTest::newRow("line of 1,024 with a ChrW")
+        << 0 << Pieces{own(QString(996, u'ж') + u'ә')} << false << 2 << 1;
+    QTest::newRow("5,000 characters beyond the code page")
+        << 3 << Pieces{weekday, own(QStringLiteral("әң\u2028😀\x7f").repeated(1000))} << true << 0
+        << -1;
+    QTest::newRow("codes and literals by turns beyond one statement")
+        << 1 << Pieces{own(QStringLiteral("ж\"ә").repeated(5000))} << true << 0 << -1;
     QTest::newRow("catalogue pieces beyond one statement")
         << 0 << repeated(weekday, 600) << true << 0 << -1;
 }
@@ -209,22 +227,26 @@ void TestLineLimits::limitsHold()
 void TestLineLimits::pieceEndsBeforeAPair_data()
 {
     QTest::addColumn<QString>("pair");
-    QTest::newRow("doubled quote") << QStringLiteral("\"");
-    QTest::newRow("surrogate pair") << QStringLiteral("😀");
+    QTest::addColumn<QString>("lastLine");
+    const QString rest(100, u'ж');
+    QTest::newRow("doubled quote") << QStringLiteral("\"") << u"\"\"\"" + rest + u'"';
+    // A character beyond the code page goes in as its code units, each a piece of its own.
+    QTest::newRow("surrogate pair")
+        << QStringLiteral("😀") << u"ChrW(55357)+ChrW(56832)+\"" + rest + u'"';
 }
 
 // Where a literal piece would end between the two characters of a pair, it ends before the pair.
 void TestLineLimits::pieceEndsBeforeAPair()
 {
     QFETCH(QString, pair);
+    QFETCH(QString, lastLine);
     const QString text = QString(FullPiece - 1, u'ж') + pair + QString(100, u'ж');
     const CompositionState state = compose(0, {own(text)});
     const QStringList lines = assembleFunction(state).split(QStringLiteral("\r\n"));
     const qsizetype first = 2;
     QCOMPARE(lines.at(first), QStringLiteral("Form1.Caption = _"));
     QCOMPARE(lines.at(first + 1), u'"' + QString(FullPiece - 1, u'ж') + u"\"+ _");
-    const QString doubled = pair == u"\"" ? QStringLiteral("\"\"") : pair;
-    QCOMPARE(lines.at(first + 2), u'"' + doubled + QString(100, u'ж') + u'"');
+    QCOMPARE(lines.at(first + 2), lastLine);
     QCOMPARE(lines.at(first + 3), OutputCommentLine);
 }
 

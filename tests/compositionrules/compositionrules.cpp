@@ -4,6 +4,7 @@
 #include "compositionrules.h"
 
 #include "catalogue.h"
+#include "windows1251.h"
 
 #include <algorithm>
 #include <span>
@@ -26,6 +27,13 @@ QString describe(const char *rule, const QString &detail = QString())
     if (!detail.isEmpty())
         message += QStringLiteral(": ") + detail.left(200);
     return message;
+}
+
+// The editor keeps the code in Windows-1251, one line a line: a character the code page lacks
+// turns into "?", and a control character goes in raw.
+bool editorHolds(QChar c)
+{
+    return c.unicode() >= 0x20 && c.unicode() != 0x7F && windows1251::byteFor(c).has_value();
 }
 
 // Lines are shared copies, so an unchanged line is usually the very same string.
@@ -338,6 +346,11 @@ QString checkFunctionText(const CompositionState &state, const QString &text, Li
         if (lines[i].contains(u'\r') || lines[i].contains(u'\n'))
             return describe("a line of the function text holds a line break",
                             QString::number(i + 1));
+        if (const auto bad = std::find_if_not(lines[i].begin(), lines[i].end(), editorHolds);
+            bad != lines[i].end())
+            return describe("a line holds a character Visual Basic's editor cannot hold",
+                            u"line " + QString::number(i + 1) + u", U+" +
+                                QString::number(bad->unicode(), 16).toUpper());
     }
 
     const qsizetype statements = state.statementLines().size();

@@ -63,7 +63,8 @@ enum class LineLimits { Kept, NotRequired };
 // The function text of a Generate against the composition it came from: header first,
 // "End Function" and CR LF last, CR LF after every line and none inside one, the lines of the
 // composition in their places, and the output statement's lines giving all its pieces, whole
-// and in order, each line with its string literals closed. With LineLimits::Kept, also no line
+// and in order, each line with its string literals closed and only characters that Visual
+// Basic's editor holds (Windows-1251, no control character). With LineLimits::Kept, also no line
 // longer than the language takes and no statement with more continuations than it takes.
 QString checkFunctionText(const CompositionState &state, const QString &text,
                           LineLimits limits = LineLimits::Kept);
