@@ -67,12 +67,48 @@ QStringList joined(const QStringList &pieces)
     return steps;
 }
 
+const QString Sentence = QStringLiteral("Он сказал: \"да\". ");
+
 QString fromCodePoints(std::initializer_list<char32_t> codePoints)
 {
     QString text;
     for (char32_t c : codePoints)
         text += QString::fromUcs4(&c, 1);
     return text;
+}
+
+struct OwnText
+{
+    QString name;
+    QString text;
+};
+
+// Own texts with what a string literal cannot simply hold.
+const QList<OwnText> &ownTexts()
+{
+    static const QList<OwnText> texts{
+        {QStringLiteral("quotes"), QStringLiteral("Он сказал: \"да\", \"\" и \"")},
+        {QStringLiteral("a lone quote"), QStringLiteral("\"")},
+        {QStringLiteral("empty"), QString()},
+        {QStringLiteral("spaces only"), QStringLiteral("   ")},
+        {QStringLiteral("Windows-1251 letters"), QStringLiteral("Ёлка №5 — «ёж» € ‰ ў Ђ")},
+        {QStringLiteral("outside Windows-1251"), QStringLiteral("әңҳ ÆØ 中文 Ω")},
+        {QStringLiteral("emoji"), fromCodePoints({U'x', 0x1F600, U'y', 0x1F1F7, 0x1F1FA})},
+        {QStringLiteral("line separators"),
+         fromCodePoints({U'a', 0x2028, U'b', 0x2029, U'c', 0x85, U'd'})},
+        {QStringLiteral("CR and LF"), QStringLiteral("a\rb\nc\r\nd")},
+        {QStringLiteral("NUL"), fromCodePoints({U'a', 0, U'b'})},
+        {QStringLiteral("control characters"),
+         fromCodePoints({U'\t', 0x0B, 0x0C, 0x1B, 0x7F, 0x01})},
+        {QStringLiteral("an apostrophe"), QStringLiteral("it's 'quoted' ' _")},
+        // Long enough to break over lines, and to be gathered in Generator.
+        {QStringLiteral("long, broken over lines"), Sentence.repeated(150)},
+        {QStringLiteral("long, gathered"), Sentence.repeated(2000)},
+        {QStringLiteral("long emoji"), fromCodePoints({0x1F600}).repeated(1200)},
+        {QStringLiteral("long line separators"),
+         QString(QStringLiteral("ab") + fromCodePoints({0x2028})).repeated(1500)},
+    };
+    return texts;
 }
 
 const QList<Composition> &compositions()
@@ -103,41 +139,19 @@ const QList<Composition> &compositions()
                      {QStringLiteral("target 0"), QStringLiteral("date 24.12.2026"),
                       QStringLiteral("add"), QStringLiteral("year 2 2026 Год")}});
 
-        // Own texts with what a string literal cannot simply hold.
-        const QList<std::pair<const char *, QString>> ownTexts{
-            {"quotes", QStringLiteral("Он сказал: \"да\", \"\" и \"")},
-            {"a lone quote", QStringLiteral("\"")},
-            {"empty", QString()},
-            {"spaces only", QStringLiteral("   ")},
-            {"Windows-1251 letters", QStringLiteral("Ёлка №5 — «ёж» € ‰ ў Ђ")},
-            {"outside Windows-1251", QStringLiteral("әңҳ ÆØ 中文 Ω")},
-            {"emoji", fromCodePoints({U'x', 0x1F600, U'y', 0x1F1F7, 0x1F1FA})},
-            {"line separators", fromCodePoints({U'a', 0x2028, U'b', 0x2029, U'c', 0x85, U'd'})},
-            {"CR and LF", QStringLiteral("a\rb\nc\r\nd")},
-            {"NUL", fromCodePoints({U'a', 0, U'b'})},
-            {"control characters", fromCodePoints({U'\t', 0x0B, 0x0C, 0x1B, 0x7F, 0x01})},
-            {"an apostrophe", QStringLiteral("it's 'quoted' ' _")},
-        };
-        for (const auto &[name, text] : ownTexts) {
-            rows.append({QStringLiteral("own text: %1").arg(QLatin1String(name)),
-                         {QStringLiteral("target 0"), QStringLiteral("day 0 entry"),
+        // Between other pieces, on each kind of target in turn.
+        for (qsizetype i = 0; i < ownTexts().size(); ++i) {
+            const auto &[name, text] = ownTexts()[i];
+            rows.append({QStringLiteral("own text: ") + name,
+                         {QStringLiteral("target %1").arg(i % 5), QStringLiteral("day 0 entry"),
                           QStringLiteral("add"), QStringLiteral("own ") + text,
                           QStringLiteral("add"), QStringLiteral("year 1 entry")}});
         }
 
-        // Long enough to break over lines, and to be gathered in Generator.
-        const QString sentence = QStringLiteral("Он сказал: \"да\". ");
-        const auto longOwn = [&](const char *name, int target, const QString &text) {
-            rows.append({QString::fromLatin1(name),
-                         {QStringLiteral("target %1").arg(target), QStringLiteral("own ") + text,
-                          QStringLiteral("add"), QStringLiteral("day 1 entry")}});
-        };
-        longOwn("long own text, broken over lines", 0, sentence.repeated(150));
-        longOwn("long own text, gathered", 1, sentence.repeated(2000));
-        longOwn("long own text, gathered, Сам расположу", 4, sentence.repeated(2000));
-        longOwn("long own text of emoji", 2, fromCodePoints({0x1F600}).repeated(1200));
-        longOwn("long own text of line separators", 3,
-                QString(QStringLiteral("ab") + fromCodePoints({0x2028})).repeated(1500));
+        for (const auto &[name, text] : ownTexts())
+            rows.append({QStringLiteral("own text alone: ") + name,
+                         {QStringLiteral("target 3"), QStringLiteral("own ") + text}});
+
         // Every style but the genitive month, whose twelve array lines each pick would repeat.
         QStringList pieceStyles = styles;
         pieceStyles.removeOne(QStringLiteral("month 2 entry"));
@@ -267,6 +281,8 @@ private Q_SLOTS:
     void printsThePhrase();
     void weekdayNameIsTheDays_data();
     void weekdayNameIsTheDays();
+    void ownTextAsTyped_data();
+    void ownTextAsTyped();
 
 private:
     void addRows();
@@ -457,6 +473,37 @@ void VbRuntimeTest::weekdayNameIsTheDays()
     QVERIFY2(!result.contains(u"error"), qPrintable(describe(result)));
     QCOMPARE(result.value(u"value").toString(),
              QStringLiteral("  ") + m_values.value(date).value(dayName).toString());
+}
+
+void VbRuntimeTest::ownTextAsTyped_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    for (const QDate &date : runDates()) {
+        for (const auto &[name, text] : ownTexts()) {
+            QTest::newRow(qPrintable(date.toString(Qt::ISODate) + QStringLiteral(": ") + name))
+                << date << name << text;
+        }
+    }
+}
+
+// An own text alone prints exactly what was typed, every character, only its line breaks made
+// spaces as in the preview.
+void VbRuntimeTest::ownTextAsTyped()
+{
+    QFETCH(QDate, date);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    const QJsonObject result =
+        m_results.value(date).value(QStringLiteral("own text alone: ") + name);
+    QVERIFY2(!result.contains(u"error"), qPrintable(describe(result)));
+    QString typed = text;
+    typed.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    typed.replace(u'\r', u' ');
+    typed.replace(u'\n', u' ');
+    const QString printed = result.value(u"value").toString();
+    QVERIFY2(printed == typed, qPrintable(difference(printed, typed)));
 }
 
 QTEST_GUILESS_MAIN(VbRuntimeTest)
