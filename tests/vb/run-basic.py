@@ -6,10 +6,10 @@
 Reads one JSON object on stdin and writes one on stdout:
 
   in:  {"locale": "ru-RU",
-        "runs": [{"date": "2024-02-29",
+        "runs": [{"date": "2024-02-29", "locale": "en-US",   (optional: instead of the above)
                   "expressions": ["WeekdayName(3, False, 0)", "CStr(Date)"],
                   "cases": [{"id": "...", "target": "Form1.Caption =", "code": "..."}]}]}
-  out: {"runs": [{"date": ..., "startSeconds": s, "runSeconds": s,
+  out: {"runs": [{"date": ..., "locale": ..., "startSeconds": s, "runSeconds": s,
                   "expressions": [{"expression": ..., "value": ...} or {..., "error": {...}}],
                   "cases": [{"id": ..., "value": "the phrase", "type": "String"}
                             or {"id": ..., "error": {"kind": "runtime", "number": 13,
@@ -18,7 +18,7 @@ Reads one JSON object on stdin and writes one on stdout:
                                                      "lineText": ...}}]}]}
 
 Each run starts LibreOffice once, under faketime at noon of its date, with a private profile
-whose locale setting is the given one; the runs go side by side, one LibreOffice each. Every
+whose locale setting is the run's; the runs go side by side, one LibreOffice each. Every
 case and every expression gets a Basic library of its own, since one module that does not
 compile stops its whole library. The one change made to a function is its output statement's
 target (the last one chosen, or the final line that hands over what was gathered in
@@ -338,12 +338,12 @@ def run_expression(office, expression):
             "error": {"kind": "runtime", "number": int(value), "text": detail}}
 
 
-def run_date(run, locale):
+def run_date(run):
     started = time.monotonic()
-    office = Office(run["date"], locale)
+    office = Office(run["date"], run["locale"])
     try:
         ready = time.monotonic()
-        output = {"date": run["date"],
+        output = {"date": run["date"], "locale": run["locale"],
                   "expressions": [run_expression(office, e) for e in run.get("expressions", [])],
                   "cases": [run_case(office, c) for c in run.get("cases", [])]}
         output["runSeconds"] = round(time.monotonic() - ready, 3)
@@ -363,15 +363,16 @@ def validate(request):
         for case in run.get("cases", []):
             if not isinstance(case.get("code"), str) or not isinstance(case.get("target"), str):
                 raise InputError("each case needs code and target texts")
-    locale = request.get("locale", "ru-RU")
-    if not isinstance(locale, str) or not locale.replace("-", "").isalnum():
-        raise InputError("bad locale")
-    return locale
+    for run in request["runs"]:
+        run.setdefault("locale", request.get("locale", "ru-RU"))
+        locale = run["locale"]
+        if not isinstance(locale, str) or not locale.replace("-", "").isalnum():
+            raise InputError("bad locale")
 
 
-def run_apart(run, locale):
+def run_apart(run):
     """One run in a process of its own, so that each has its own UNO bridge."""
-    child = subprocess.Popen([sys.executable, os.path.abspath(__file__), "--run", locale],
+    child = subprocess.Popen([sys.executable, os.path.abspath(__file__), "--run"],
                              stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                              stderr=subprocess.PIPE, text=True)
     try:
@@ -401,10 +402,10 @@ def main(argv):
         return 77
     if argv[1:] == ["--check"]:
         return 0
-    if len(argv) == 3 and argv[1] == "--run":
+    if argv[1:] == ["--run"]:
         signal.signal(signal.SIGTERM, stop_on_terminate)
         try:
-            output = run_date(json.load(sys.stdin), argv[2])
+            output = run_date(json.load(sys.stdin))
         except StartError as error:
             print(error, file=sys.stderr)
             return 3
@@ -412,13 +413,13 @@ def main(argv):
         return 0
     try:
         request = json.load(sys.stdin)
-        locale = validate(request)
+        validate(request)
     except (ValueError, InputError) as error:
         print("bad input: %s" % error, file=sys.stderr)
         return 2
     try:
         with ThreadPoolExecutor(max_workers=max(1, min(len(request["runs"]), PARALLEL_RUNS))) as pool:
-            runs = list(pool.map(lambda run: run_apart(run, locale), request["runs"]))
+            runs = list(pool.map(run_apart, request["runs"]))
     except StartError as error:
         print("LibreOffice: %s" % error, file=sys.stderr)
         return 3

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // The generated function run in a Basic interpreter: LibreOffice Basic in VBA mode, under
-// Russian settings, on dates that matter (run-basic.py). Every composition must compile, run
-// and return the phrase that the program says it prints.
+// Russian settings on dates that matter, and under settings whose week starts on Sunday
+// (run-basic.py). Every composition must compile, run and return the phrase that the program
+// says it prints.
 #include "assembly.h"
 #include "compositionstate.h"
 #include "compositionsteps.h"
@@ -21,17 +22,33 @@ using namespace chisloplet;
 
 namespace {
 
-const QList<QDate> &runDates()
+// One start of the interpreter: its locale setting and the date it runs on.
+struct BasicRun
 {
-    static const QList<QDate> dates{
-        QDate(2024, 2, 29),  // a leap day, a Thursday
-        QDate(2025, 1, 1),   // the first of January, a Wednesday
-        QDate(2024, 11, 10), // a Sunday
-        QDate(2024, 6, 1),   // a Saturday, the first of a month
-        QDate(2024, 12, 31), // the last day of the year, a Tuesday
-        QDate(2023, 12, 31), // the last day of a year that is a Sunday
-    };
-    return dates;
+    QString locale;
+    QDate date;
+    QString name() const { return locale + u' ' + date.toString(Qt::ISODate); }
+};
+
+const QList<BasicRun> &basicRuns()
+{
+    static const QList<BasicRun> runs = [] {
+        QList<BasicRun> list;
+        for (QDate date : {
+                 QDate(2024, 2, 29),  // a leap day, a Thursday
+                 QDate(2025, 1, 1),   // the first of January, a Wednesday
+                 QDate(2024, 11, 10), // a Sunday
+                 QDate(2024, 6, 1),   // a Saturday, the first of a month
+                 QDate(2024, 12, 31), // the last day of the year, a Tuesday
+                 QDate(2023, 12, 31), // the last day of a year that is a Sunday
+             })
+            list.append({QStringLiteral("ru-RU"), date});
+        // Weeks that start on Sunday: each weekday number stands for another day.
+        for (QDate date : {QDate(2024, 11, 10), QDate(2024, 6, 1)})
+            list.append({QStringLiteral("en-US"), date});
+        return list;
+    }();
+    return runs;
 }
 
 struct Composition
@@ -286,11 +303,11 @@ private Q_SLOTS:
 
 private:
     void addRows();
-    RunTimeSettings settingsOn(QDate date) const;
+    RunTimeSettings settingsOn(const QString &run, QDate date) const;
 
-    // Per date: the expressions' values, and each composition's result by name.
-    QHash<QDate, QHash<QString, QJsonValue>> m_values;
-    QHash<QDate, QHash<QString, QJsonObject>> m_results;
+    // Per run, by its name: the expressions' values, and each composition's result by name.
+    QHash<QString, QHash<QString, QJsonValue>> m_values;
+    QHash<QString, QHash<QString, QJsonObject>> m_results;
 };
 
 void VbRuntimeTest::initTestCase()
@@ -323,13 +340,13 @@ void VbRuntimeTest::initTestCase()
                                  {QStringLiteral("code"), code}});
     }
     QJsonArray runs;
-    for (const QDate &date : runDates()) {
-        runs.append(QJsonObject{{QStringLiteral("date"), date.toString(Qt::ISODate)},
+    for (const BasicRun &basicRun : basicRuns()) {
+        runs.append(QJsonObject{{QStringLiteral("locale"), basicRun.locale},
+                                {QStringLiteral("date"), basicRun.date.toString(Qt::ISODate)},
                                 {QStringLiteral("expressions"), expressions},
                                 {QStringLiteral("cases"), cases}});
     }
-    const QJsonObject request{{QStringLiteral("locale"), QStringLiteral("ru-RU")},
-                              {QStringLiteral("runs"), runs}};
+    const QJsonObject request{{QStringLiteral("runs"), runs}};
 
     QProcess run;
     run.start(harness(), {});
@@ -344,44 +361,45 @@ void VbRuntimeTest::initTestCase()
     const QJsonDocument answer = QJsonDocument::fromJson(run.readAllStandardOutput(), &parseError);
     QVERIFY2(parseError.error == QJsonParseError::NoError, qPrintable(parseError.errorString()));
     const QJsonArray answers = answer.object().value(u"runs").toArray();
-    QCOMPARE(answers.size(), runDates().size());
+    QCOMPARE(answers.size(), basicRuns().size());
     for (const QJsonValue &value : answers) {
         const QJsonObject runAnswer = value.toObject();
-        const QDate date = QDate::fromString(runAnswer.value(u"date").toString(), Qt::ISODate);
-        qInfo("%s: LibreOffice started in %.2f s, ran %lld cases in %.2f s",
-              qPrintable(date.toString(Qt::ISODate)), runAnswer.value(u"startSeconds").toDouble(),
+        const QString run =
+            runAnswer.value(u"locale").toString() + u' ' + runAnswer.value(u"date").toString();
+        qInfo("%s: LibreOffice started in %.2f s, ran %lld cases in %.2f s", qPrintable(run),
+              runAnswer.value(u"startSeconds").toDouble(),
               qlonglong(runAnswer.value(u"cases").toArray().size()),
               runAnswer.value(u"runSeconds").toDouble());
         for (const QJsonValue &expression : runAnswer.value(u"expressions").toArray()) {
             const QJsonObject result = expression.toObject();
             QVERIFY2(!result.contains(u"error"), qPrintable(describe(result)));
-            m_values[date][result.value(u"expression").toString()] = result.value(u"value");
+            m_values[run][result.value(u"expression").toString()] = result.value(u"value");
         }
         for (const QJsonValue &caseValue : runAnswer.value(u"cases").toArray()) {
             const QJsonObject result = caseValue.toObject();
-            m_results[date][result.value(u"id").toString()] = result;
+            m_results[run][result.value(u"id").toString()] = result;
         }
     }
 }
 
 void VbRuntimeTest::addRows()
 {
+    QTest::addColumn<QString>("run");
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("composition");
-    for (const QDate &date : runDates()) {
+    for (const BasicRun &basicRun : basicRuns()) {
         for (const Composition &composition : compositions()) {
-            const QString name =
-                date.toString(Qt::ISODate) + QStringLiteral(": ") + composition.name;
-            QTest::newRow(qPrintable(name)) << date << composition.name;
+            const QString name = basicRun.name() + QStringLiteral(": ") + composition.name;
+            QTest::newRow(qPrintable(name)) << basicRun.name() << basicRun.date << composition.name;
         }
     }
 }
 
 // The names as the interpreter gives them: WeekdayName(n, False, 0) counts n from the first day
 // of the week, which Weekday(Date, 0) shows against the date's own weekday.
-RunTimeSettings VbRuntimeTest::settingsOn(QDate date) const
+RunTimeSettings VbRuntimeTest::settingsOn(const QString &run, QDate date) const
 {
-    const QHash<QString, QJsonValue> &values = m_values.value(date);
+    const QHash<QString, QJsonValue> &values = m_values.value(run);
     const auto text = [&values](const QString &expression) {
         return values.value(expression).toString();
     };
@@ -402,25 +420,40 @@ RunTimeSettings VbRuntimeTest::settingsOn(QDate date) const
 
 void VbRuntimeTest::interpreterSettings_data()
 {
-    QTest::addColumn<QDate>("date");
-    for (const QDate &date : runDates())
-        QTest::newRow(qPrintable(date.toString(Qt::ISODate))) << date;
+    QTest::addColumn<QString>("run");
+    QTest::addColumn<QString>("dateText");
+    QTest::addColumn<int>("firstDay");
+    QTest::addColumn<QString>("firstDayName");
+    QTest::addColumn<QString>("march");
+    for (const BasicRun &basicRun : basicRuns()) {
+        const bool russian = basicRun.locale == u"ru-RU";
+        QTest::newRow(qPrintable(basicRun.name()))
+            << basicRun.name()
+            << basicRun.date.toString(russian ? QStringLiteral("dd.MM.yyyy")
+                                              : QStringLiteral("MM/dd/yyyy"))
+            << int(russian ? Qt::Monday : Qt::Sunday)
+            << (russian ? QStringLiteral("понедельник") : QStringLiteral("sunday"))
+            << (russian ? QStringLiteral("март") : QStringLiteral("march"));
+    }
 }
 
-// The run took the date and the Russian settings it was given; otherwise nothing else here
-// would mean anything.
+// The run took the date and the settings it was given; otherwise nothing else here would mean
+// anything.
 void VbRuntimeTest::interpreterSettings()
 {
-    QFETCH(QDate, date);
-    const QHash<QString, QJsonValue> &values = m_values.value(date);
-    QCOMPARE(values.value(QStringLiteral("CStr(Date)")).toString(),
-             date.toString(QStringLiteral("dd.MM.yyyy")));
-    // Russian weeks start on Monday.
-    QCOMPARE(values.value(QStringLiteral("Weekday(Date, 0)")).toInt(), date.dayOfWeek());
+    QFETCH(QString, run);
+    QFETCH(QString, dateText);
+    QFETCH(int, firstDay);
+    QFETCH(QString, firstDayName);
+    QFETCH(QString, march);
+    const QHash<QString, QJsonValue> &values = m_values.value(run);
+    QCOMPARE(values.value(QStringLiteral("CStr(Date)")).toString(), dateText);
+    const QDate date = QDate::fromString(run.section(u' ', 1), Qt::ISODate);
+    QCOMPARE(values.value(QStringLiteral("Weekday(Date, 0)")).toInt(),
+             (date.dayOfWeek() - firstDay + 7) % 7 + 1);
     QCOMPARE(values.value(QStringLiteral("WeekdayName(1, False, 0)")).toString().toLower(),
-             QStringLiteral("понедельник"));
-    QCOMPARE(values.value(QStringLiteral("MonthName(3)")).toString().toLower(),
-             QStringLiteral("март"));
+             firstDayName);
+    QCOMPARE(values.value(QStringLiteral("MonthName(3)")).toString().toLower(), march);
 }
 
 void VbRuntimeTest::printsThePhrase_data()
@@ -432,32 +465,34 @@ void VbRuntimeTest::printsThePhrase_data()
 // out with the interpreter's own names (so their capitals are not counted as faults).
 void VbRuntimeTest::printsThePhrase()
 {
+    QFETCH(QString, run);
     QFETCH(QDate, date);
     QFETCH(QString, composition);
-    const QJsonObject result = m_results.value(date).value(composition);
+    const QJsonObject result = m_results.value(run).value(composition);
     QVERIFY2(!result.isEmpty(), "no result from the interpreter");
     QVERIFY2(!result.contains(u"error"), qPrintable(describe(result)));
     QCOMPARE(result.value(u"type").toString(), QStringLiteral("String"));
 
     const CompositionState state = compose(compositionSteps(composition));
-    const QString expected = printedPhrase(state, date, settingsOn(date));
+    const QString expected = printedPhrase(state, date, settingsOn(run, date));
     const QString printed = result.value(u"value").toString();
     QVERIFY2(printed == expected, qPrintable(difference(printed, expected)));
 }
 
 void VbRuntimeTest::weekdayNameIsTheDays_data()
 {
-    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("run");
     QTest::addColumn<QString>("composition");
     QTest::addColumn<QString>("dayName");
-    for (const QDate &date : runDates()) {
+    for (const BasicRun &basicRun : basicRuns()) {
         for (int target = 0; target < 5; ++target) {
-            const QString row =
-                date.toString(Qt::ISODate) + QStringLiteral(", target %1").arg(target);
+            const QString row = basicRun.name() + QStringLiteral(", target %1").arg(target);
             QTest::newRow(qPrintable(row + QStringLiteral(", full")))
-                << date << QStringLiteral("target %1, weekday 3").arg(target) << FullDayName;
+                << basicRun.name() << QStringLiteral("target %1, weekday 3").arg(target)
+                << FullDayName;
             QTest::newRow(qPrintable(row + QStringLiteral(", short")))
-                << date << QStringLiteral("target %1, weekday 4").arg(target) << ShortDayName;
+                << basicRun.name() << QStringLiteral("target %1, weekday 4").arg(target)
+                << ShortDayName;
         }
     }
 }
@@ -466,24 +501,24 @@ void VbRuntimeTest::weekdayNameIsTheDays_data()
 // day of the week.
 void VbRuntimeTest::weekdayNameIsTheDays()
 {
-    QFETCH(QDate, date);
+    QFETCH(QString, run);
     QFETCH(QString, composition);
     QFETCH(QString, dayName);
-    const QJsonObject result = m_results.value(date).value(composition);
+    const QJsonObject result = m_results.value(run).value(composition);
     QVERIFY2(!result.contains(u"error"), qPrintable(describe(result)));
     QCOMPARE(result.value(u"value").toString(),
-             QStringLiteral("  ") + m_values.value(date).value(dayName).toString());
+             QStringLiteral("  ") + m_values.value(run).value(dayName).toString());
 }
 
 void VbRuntimeTest::ownTextAsTyped_data()
 {
-    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("run");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    for (const QDate &date : runDates()) {
+    for (const BasicRun &basicRun : basicRuns()) {
         for (const auto &[name, text] : ownTexts()) {
-            QTest::newRow(qPrintable(date.toString(Qt::ISODate) + QStringLiteral(": ") + name))
-                << date << name << text;
+            QTest::newRow(qPrintable(basicRun.name() + QStringLiteral(": ") + name))
+                << basicRun.name() << name << text;
         }
     }
 }
@@ -492,11 +527,11 @@ void VbRuntimeTest::ownTextAsTyped_data()
 // spaces as in the preview.
 void VbRuntimeTest::ownTextAsTyped()
 {
-    QFETCH(QDate, date);
+    QFETCH(QString, run);
     QFETCH(QString, name);
     QFETCH(QString, text);
     const QJsonObject result =
-        m_results.value(date).value(QStringLiteral("own text alone: ") + name);
+        m_results.value(run).value(QStringLiteral("own text alone: ") + name);
     QVERIFY2(!result.contains(u"error"), qPrintable(describe(result)));
     QString typed = text;
     typed.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
