@@ -101,6 +101,12 @@ inline constexpr QStringView OutputCommentLine =
 inline constexpr QStringView FunctionHeaderLine =
     u"Private Function  Chisloplet()' Chisloplet  ключевое слово для вызова функции на исполнение";
 
+// A module file of the function starts by naming the module; the function in it is Public, so
+// that the user's forms can call it.
+inline constexpr QStringView ModuleNameLine = u"Attribute VB_Name = \"ChislopletModule\"";
+inline constexpr QStringView PrivateKeyword = u"Private ";
+inline constexpr QStringView PublicKeyword = u"Public ";
+
 // An output statement too long for the language's line limits is split: its lines end in the
 // continuation, and beyond the continuations one statement may hold, the pieces are gathered in
 // the otherwise unused variable of the declaration line, which then goes to the target.

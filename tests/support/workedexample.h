@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 
@@ -15,6 +16,15 @@ inline QString workedExampleText()
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(file.fileName()));
     return QString::fromUtf8(file.readAll());
+}
+
+// A file of tests/data, byte for byte.
+inline QByteArray testData(const char *name)
+{
+    QFile file(QStringLiteral(CHISLOPLET_TEST_DATA_DIR "/") + QString::fromLatin1(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    return file.readAll();
 }
 
 } // namespace chisloplet::test

@@ -1,0 +1,54 @@
+Attribute VB_Name = "ChislopletModule"
+Public Function  Chisloplet()' Chisloplet  ключевое слово для вызова функции на исполнение
+Dim Generator,CisloDniaNedeli As String, DataDniaPropis(31) As String, DataDnia As String,NomMesyza As String,NovMesyz(12) As String,God As String,MyDate As String
+CisloDniaNedeli = Weekday(Date, 0)  'Вывод Weekday (числового дня недели) из системной (Русской)даты указатель ноль(0)
+DataDnia = Day(Date)
+NomMesyza = Month(Date)
+MyDate = Date 'Date год(вид - 20.11.2005)
+God = Year(MyDate) ' год(вид -  2005)Year вывод только года из Date
+DataDniaPropis(1) = "первое"
+DataDniaPropis(2) = "второе"
+DataDniaPropis(3) = "третье"
+DataDniaPropis(4) = "четвертое"
+DataDniaPropis(5) = "пятое"
+DataDniaPropis(6) = "шестое"
+DataDniaPropis(7) = "седьмое"
+DataDniaPropis(8) = "восьмое"
+DataDniaPropis(9) = "девятое"
+DataDniaPropis(10) = "десятое"
+DataDniaPropis(11) = "одиннадцатое"
+DataDniaPropis(12) = "двенадцатое"
+DataDniaPropis(13) = "тринадцатое"
+DataDniaPropis(14) = "четырнадцатое"
+DataDniaPropis(15) = "пятнадцатое"
+DataDniaPropis(16) = "шестнадцатое"
+DataDniaPropis(17) = "семнадцатое"
+DataDniaPropis(18) = "восемнадцатое"
+DataDniaPropis(19) = "девятнадцатое"
+DataDniaPropis(20) = "двадцатое"
+DataDniaPropis(21) = "двадцать первое"
+DataDniaPropis(22) = "двадцать второе"
+DataDniaPropis(23) = "двадцать третье"
+DataDniaPropis(24) = "двадцать четвертое"
+DataDniaPropis(25) = "двадцать пятое"
+DataDniaPropis(26) = "двадцать шестое"
+DataDniaPropis(27) = "двадцать седьмое"
+DataDniaPropis(28) = "двадцать восьмое"
+DataDniaPropis(29) = "двадцать девятое"
+DataDniaPropis(30) = "тридцатое"
+DataDniaPropis(31) = "тридцать первое"
+NovMesyz(1) = "Января" '****************************
+NovMesyz(2) = "Февраля" '           Выбор названия в масиве
+NovMesyz(3) = "Марта" '           в зависимости от номера.
+NovMesyz(4) = "Апреля" '       Сдесь можете вписать как угодно
+NovMesyz(5) = "Мая" '     например январик или дубарик вообщем что угодно
+NovMesyz(6) = "Июня" '        по украински,белорусски,папуаски и тд.
+NovMesyz(7) = "Июля" '             для вывода полученного значения
+NovMesyz(8) = "Августа" '    из системной даты вместо номера ставим
+NovMesyz(9) = "Сентября" '      (NomMesyza) и получим выражение
+NovMesyz(10) = "Октября" '           NovMesyz(NomMesyza)
+NovMesyz(11) = "Ноября" '  и запишем куда угодно, а получим (Января, Февраля и тп.)
+NovMesyz(12) = "Декабря" '***************************
+Form1.Caption ="  "+WeekdayName(CisloDniaNedeli, False, 0)+"  "+DataDniaPropis(DataDnia)+"  "+NovMesyz(NomMesyza)+ " " + God+ " " + "года"
+'Предыдущая строчка определяет место вывода функции
+End Function
