@@ -43,11 +43,12 @@ from concurrent.futures import ThreadPoolExecutor
 SOFFICE = shutil.which("soffice")
 FAKETIME = shutil.which("faketime")
 START_TIMEOUT = 90
+START_ATTEMPTS = 3
 RUN_TIMEOUT = 600
 PARALLEL_RUNS = 4
 
-# LibreOffice 7.4 hands back wrong strings from a module longer than this; such a case is
-# refused rather than reported with a wrong phrase.
+# LibreOffice 7.4 hands back wrong strings (its constants mixed up) from a line of about
+# 65,000 characters. A module longer than this is refused rather than risk a wrong phrase.
 MAX_MODULE_LENGTH = 64000
 
 RETURN_TARGET = "Chisloplet ="
@@ -159,7 +160,7 @@ class Office:
         with open(os.path.join(self.profile, "user", "registrymodifications.xcu"), "w",
                   encoding="utf-8") as xcu:
             xcu.write(registry_modifications(locale))
-        pipe = "chisloplet-%d-%s" % (os.getpid(), date)
+        pipe = os.path.basename(self.profile)
         env = dict(os.environ)
         # The locale setting above is the one Basic reads; the environment stays neutral.
         env["LC_ALL"] = "C.UTF-8"
@@ -170,18 +171,28 @@ class Office:
         for name in ("XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"):
             env.pop(name, None)
         env["GSETTINGS_BACKEND"] = "memory"
-        self.process = subprocess.Popen(
-            [FAKETIME, "-f", "@%s 12:00:00" % date, SOFFICE, "--headless", "--invisible",
-             "--nologo", "--norestore", "--nodefault", "--nolockcheck",
-             "-env:UserInstallation=file://" + self.profile,
-             "--accept=pipe,name=%s;urp;" % pipe],
-            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            env=env, start_new_session=True)
+        # What soffice says goes to a log, shown when it fails to start.
+        with open(os.path.join(self.profile, "soffice.log"), "wb") as log:
+            self.process = subprocess.Popen(
+                [FAKETIME, "-f", "@%s 12:00:00" % date, SOFFICE, "--headless", "--invisible",
+                 "--nologo", "--norestore", "--nodefault", "--nolockcheck",
+                 "-env:UserInstallation=file://" + self.profile,
+                 "--accept=pipe,name=%s;urp;" % pipe],
+                stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                env=env, start_new_session=True)
         try:
             self._connect(pipe)
         except BaseException:
             self.close()
             raise
+
+    def log_tail(self):
+        try:
+            with open(os.path.join(self.profile, "soffice.log"), encoding="utf-8",
+                      errors="replace") as log:
+                return " | ".join(log.read().strip().splitlines()[-5:])
+        except OSError:
+            return ""
 
     def _connect(self, pipe):
         import uno
@@ -200,7 +211,7 @@ class Office:
             except NoConnectException:
                 if self.process.poll() is not None:
                     raise StartError("soffice ended with status %d before it could be reached"
-                                     % self.process.returncode) from None
+                                     " (%s)" % (self.process.returncode, self.log_tail())) from None
                 if time.monotonic() > deadline:
                     raise StartError("soffice could not be reached within %d s"
                                      % START_TIMEOUT) from None
@@ -307,6 +318,9 @@ def run_case(office, case):
         line = compile_error_line(office, lines)
         result["error"] = {"kind": "compile", "line": line, "lineText": lines[line - 1]}
         return result
+    if not well_formed(outcome):
+        result["error"] = {"kind": "harness", "text": "unexpected answer %r" % (outcome,)}
+        return result
     status, value, detail = outcome
     if status == "value":
         result["value"] = plain(value)
@@ -325,12 +339,25 @@ def run_case(office, case):
     return result
 
 
+def well_formed(outcome):
+    """What ChislopletCall returns: ("value", value, type name) or ("error", number, text)."""
+    if not isinstance(outcome, tuple) or len(outcome) != 3:
+        return False
+    status, value, detail = outcome
+    if status == "value":
+        return isinstance(detail, str)
+    return status == "error" and isinstance(value, (int, float)) and isinstance(detail, str)
+
+
 def run_expression(office, expression):
     source = (PROLOGUE + "Private Function Chisloplet()\nChisloplet = " + expression
               + "\nEnd Function\n" + CALLER)
     outcome = office.call(source, "ChislopletCall")
     if outcome is None:
         return {"expression": expression, "error": {"kind": "compile"}}
+    if not well_formed(outcome):
+        return {"expression": expression,
+                "error": {"kind": "harness", "text": "unexpected answer %r" % (outcome,)}}
     status, value, detail = outcome
     if status == "value":
         return {"expression": expression, "value": plain(value), "type": detail}
@@ -338,9 +365,22 @@ def run_expression(office, expression):
             "error": {"kind": "runtime", "number": int(value), "text": detail}}
 
 
+def start_office(run):
+    """LibreOffice for the run; a start that fails is tried again, as now and then one ends
+    at once with status 1 on a busy machine."""
+    for attempt in range(1, START_ATTEMPTS + 1):
+        try:
+            return Office(run["date"], run["locale"]), attempt
+        except StartError as error:
+            if attempt == START_ATTEMPTS:
+                raise
+            print("LibreOffice start %d for %s failed: %s" % (attempt, run["date"], error),
+                  file=sys.stderr)
+
+
 def run_date(run):
     started = time.monotonic()
-    office = Office(run["date"], run["locale"])
+    office, attempts = start_office(run)
     try:
         ready = time.monotonic()
         output = {"date": run["date"], "locale": run["locale"],
@@ -350,6 +390,7 @@ def run_date(run):
     finally:
         office.close()
     output["startSeconds"] = round(ready - started, 3)
+    output["startAttempts"] = attempts
     return output
 
 
@@ -388,6 +429,8 @@ def run_apart(run):
         raise StartError("run of %s took over %d s" % (run["date"], START_TIMEOUT + RUN_TIMEOUT))
     if child.returncode != 0:
         raise StartError("run of %s: %s" % (run["date"], errors.strip()))
+    # Notes, such as a start tried again.
+    sys.stderr.write(errors)
     return json.loads(output)
 
 

@@ -356,6 +356,8 @@ void VbRuntimeTest::initTestCase()
     QVERIFY2(run.waitForFinished(15 * 60 * 1000), "the Basic runs took over 15 minutes");
     const QByteArray errors = run.readAllStandardError();
     QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, errors.constData());
+    if (!errors.isEmpty())
+        qInfo("%s", errors.trimmed().constData());
 
     QJsonParseError parseError;
     const QJsonDocument answer = QJsonDocument::fromJson(run.readAllStandardOutput(), &parseError);
@@ -366,8 +368,9 @@ void VbRuntimeTest::initTestCase()
         const QJsonObject runAnswer = value.toObject();
         const QString run =
             runAnswer.value(u"locale").toString() + u' ' + runAnswer.value(u"date").toString();
-        qInfo("%s: LibreOffice started in %.2f s, ran %lld cases in %.2f s", qPrintable(run),
-              runAnswer.value(u"startSeconds").toDouble(),
+        qInfo("%s: LibreOffice started in %.2f s (attempt %d), ran %lld cases in %.2f s",
+              qPrintable(run), runAnswer.value(u"startSeconds").toDouble(),
+              runAnswer.value(u"startAttempts").toInt(),
               qlonglong(runAnswer.value(u"cases").toArray().size()),
               runAnswer.value(u"runSeconds").toDouble());
         for (const QJsonValue &expression : runAnswer.value(u"expressions").toArray()) {
