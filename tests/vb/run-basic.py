@@ -113,6 +113,10 @@ class StartError(Exception):
     pass
 
 
+class CallError(Exception):
+    """LibreOffice refused a call through UNO."""
+
+
 def split_lines(code):
     """The function text's lines: CR LF ends each, as the program writes it (LF alone too)."""
     lines = code.replace("\r\n", "\n").split("\n")
@@ -227,15 +231,20 @@ class Office:
 
     def call(self, source, function):
         """Puts source in a library of its own and calls function in it (None: no compile)."""
+        import uno
+
         self.libraries += 1
         name = "Case%d" % self.libraries
-        library = self.document.BasicLibraries.createLibrary(name)
-        library.insertByName("Module1", source)
-        script = self.provider.getScript(
-            "vnd.sun.star.script:%s.Module1.%s?language=Basic&location=document"
-            % (name, function))
-        result = script.invoke((), (), ())[0]
-        self.document.BasicLibraries.removeLibrary(name)
+        try:
+            library = self.document.BasicLibraries.createLibrary(name)
+            library.insertByName("Module1", source)
+            script = self.provider.getScript(
+                "vnd.sun.star.script:%s.Module1.%s?language=Basic&location=document"
+                % (name, function))
+            result = script.invoke((), (), ())[0]
+            self.document.BasicLibraries.removeLibrary(name)
+        except uno.getClass("com.sun.star.uno.Exception") as error:
+            raise CallError("%s: %s" % (type(error).__name__, error.Message)) from None
         return result
 
     def close(self):
@@ -253,9 +262,12 @@ class Office:
                 except subprocess.TimeoutExpired:
                     pass
         finally:
-            if self.process.poll() is None:
+            # soffice.bin may outlive the script that started it: the whole session goes.
+            try:
                 os.killpg(self.process.pid, signal.SIGKILL)
-                self.process.wait()
+            except ProcessLookupError:
+                pass
+            self.process.wait()
             shutil.rmtree(self.profile, ignore_errors=True)
             self.process = None
 
@@ -301,6 +313,13 @@ def compile_error_line(office, lines):
 
 
 def run_case(office, case):
+    try:
+        return try_case(office, case)
+    except CallError as error:
+        return {"id": case.get("id"), "error": {"kind": "harness", "text": str(error)}}
+
+
+def try_case(office, case):
     result = {"id": case.get("id")}
     try:
         lines = rewrite_target(split_lines(case["code"]), case["target"])
@@ -352,7 +371,10 @@ def well_formed(outcome):
 def run_expression(office, expression):
     source = (PROLOGUE + "Private Function Chisloplet()\nChisloplet = " + expression
               + "\nEnd Function\n" + CALLER)
-    outcome = office.call(source, "ChislopletCall")
+    try:
+        outcome = office.call(source, "ChislopletCall")
+    except CallError as error:
+        return {"expression": expression, "error": {"kind": "harness", "text": str(error)}}
     if outcome is None:
         return {"expression": expression, "error": {"kind": "compile"}}
     if not well_formed(outcome):
