@@ -118,10 +118,14 @@ const QList<OwnText> &ownTexts()
         {QStringLiteral("control characters"),
          fromCodePoints({U'\t', 0x0B, 0x0C, 0x1B, 0x7F, 0x01})},
         {QStringLiteral("an apostrophe"), QStringLiteral("it's 'quoted' ' _")},
+        {QStringLiteral("code-like"), QStringLiteral("\" + Date + \" ChrW(65) & Chisloplet _")},
         // Long enough to break over lines, and to be gathered in Generator.
         {QStringLiteral("long, broken over lines"), Sentence.repeated(150)},
         {QStringLiteral("long, gathered"), Sentence.repeated(2000)},
         {QStringLiteral("long emoji"), fromCodePoints({0x1F600}).repeated(1200)},
+        // Quotes, surrogate pairs and ChrW pieces fall on every place of a line's end.
+        {QStringLiteral("long mixed"),
+         QString(Sentence + fromCodePoints({0x1F600, 0x4D9, U'"'})).repeated(700)},
         {QStringLiteral("long line separators"),
          QString(QStringLiteral("ab") + fromCodePoints({0x2028})).repeated(1500)},
     };
