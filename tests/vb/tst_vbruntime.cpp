@@ -256,9 +256,7 @@ QString difference(const QString &printed, const QString &expected)
         ++at;
     const auto excerpt = [at](const QString &text) {
         QString shown;
-        for (QChar c : QStringView(text)
-                           .sliced(std::min(at, text.size()))
-                           .first(std::min<qsizetype>(40, text.size() - std::min(at, text.size()))))
+        for (QChar c : text.mid(at, 40))
             shown += c.isPrint() ? QString(c)
                                  : QStringLiteral("<U+%1>").arg(c.unicode(), 4, 16, QChar(u'0'));
         return shown;
