@@ -33,7 +33,8 @@ build_extra_packages=(
 )
 # For scripts/test.sh beyond the package build's own tests: the X11, clipboard and
 # accessibility checks, the metadata checks, the sanitizer and fuzz build, licence and style
-# (formatting of the C++ files, shellcheck on the scripts).
+# (formatting of the C++ files, shellcheck on the scripts), and LibreOffice Basic under faketime,
+# which runs the generated code.
 test_packages=(
     x11-utils
     openbox
@@ -51,6 +52,10 @@ test_packages=(
     reuse
     clang-format
     shellcheck
+    libreoffice-core-nogui
+    libreoffice-writer-nogui
+    python3-uno
+    faketime
 )
 screenshot_packages=(
     openbox
