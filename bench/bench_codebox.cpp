@@ -5,6 +5,7 @@
 // painted, against the same actions on a bare QPlainTextEdit of the code box's size, font and
 // settings, in the same run. The text is pasted over the code (Ctrl+V), then the keys a user
 // presses act on it. Shapes, sizes and runs in bench/README.md.
+#include "actiontable.h"
 #include "benchrequire.h"
 #include "windowdriver.h"
 
@@ -14,16 +15,14 @@
 #include <QTest>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 using namespace chisloplet;
 using namespace chisloplet::driver;
-using chisloplet::bench::require;
+using namespace chisloplet::bench;
 
 namespace {
 
@@ -51,11 +50,7 @@ QString hugeText(qsizetype characters, qsizetype lineLength)
 // Until the window is painted, or the box's message that it is full.
 double msUntilPainted(const QWidget *window, const std::function<void()> &action)
 {
-    PaintWatch watch(window, "qtooltip_label");
-    QElapsedTimer timer;
-    timer.start();
-    action();
-    return double(waitForPaint(watch, timer)) / 1e6;
+    return bench::msUntilPainted(PaintWatch(window, "qtooltip_label"), action);
 }
 
 // An action that changes nothing on screen: its own time.
@@ -67,8 +62,6 @@ double msOf(const std::function<void()> &action)
     QCoreApplication::processEvents();
     return double(timer.nsecsElapsed()) / 1e6;
 }
-
-using Timings = std::vector<std::pair<std::string, double>>;
 
 // The same keys for either box.
 Timings timeTheKeys(QPlainTextEdit *box, const QString &text)
@@ -122,55 +115,11 @@ Timings bareBox(const QString &text, const QFont &font, QSize size)
     return timeTheKeys(&box, text);
 }
 
-double median(std::vector<double> values)
+// The text every run of the column takes: N characters in lines of the given length.
+Column column(qsizetype characters, qsizetype lineLength, int runs)
 {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-struct Column
-{
-    qsizetype characters;
-    qsizetype lineLength;
-    int runs;
-};
-
-void report(const char *title, const std::vector<Column> &columns,
-            const std::function<Timings(const QString &)> &measure)
-{
-    std::vector<std::string> actions;
-    std::vector<std::map<std::string, double>> medians;
-    for (const Column &column : columns) {
-        const QString text = hugeText(column.characters, column.lineLength);
-        std::map<std::string, std::vector<double>> samples;
-        for (int run = 0; run < column.runs; ++run) {
-            for (const auto &[action, ms] : measure(text)) {
-                if (std::find(actions.begin(), actions.end(), action) == actions.end())
-                    actions.push_back(action);
-                samples[action].push_back(ms);
-            }
-        }
-        std::map<std::string, double> row;
-        for (const auto &[action, values] : samples)
-            row[action] = median(values);
-        medians.push_back(row);
-    }
-    std::printf("\n### %s\n\n| Action (ms, median) |", title);
-    for (const Column &column : columns)
-        std::printf(" %lld in lines of %lld (%d runs) |", static_cast<long long>(column.characters),
-                    static_cast<long long>(column.lineLength), column.runs);
-    std::printf("\n|---|");
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        std::printf("---:|");
-    std::printf("\n");
-    for (const std::string &action : actions) {
-        std::printf("| %s |", action.c_str());
-        for (const auto &row : medians)
-            std::printf(" %.1f |", row.at(action));
-        std::printf("\n");
-    }
-    std::fflush(stdout);
+    return {std::to_string(characters) + " in lines of " + std::to_string(lineLength), runs,
+            [=] { return hugeText(characters, lineLength); }};
 }
 
 } // namespace
@@ -183,13 +132,11 @@ int main(int argc, char *argv[])
     QApplication::setCursorFlashTime(0);
     std::vector<Column> columns;
     for (int i = 1; i + 2 < argc; i += 3)
-        columns.push_back({std::atoll(argv[i]), std::atoll(argv[i + 1]), std::atoi(argv[i + 2])});
+        columns.push_back(
+            column(std::atoll(argv[i]), std::atoll(argv[i + 1]), std::atoi(argv[i + 2])));
     if (columns.empty())
-        columns = {{65'536, 80, 5},
-                   {262'144, 80, 5},
-                   {1'048'576, 80, 3},
-                   {70'000, 70'000, 3},
-                   {210'000, 70'000, 3}};
+        columns = {column(65'536, 80, 5), column(262'144, 80, 5), column(1'048'576, 80, 3),
+                   column(70'000, 70'000, 3), column(210'000, 70'000, 3)};
 
     QFont font;
     QSize size;
@@ -203,7 +150,7 @@ int main(int argc, char *argv[])
     }
     // One unmeasured round of each first: the glyphs drawn and the fonts' caches filled then
     // would otherwise count against whichever box comes first.
-    const QString warmUp = hugeText(columns.front().characters, columns.front().lineLength);
+    const QString warmUp = columns.front().text();
     codeBoxHolds(warmUp);
     bareBox(warmUp, font, size);
     report("Code box", columns, codeBoxHolds);

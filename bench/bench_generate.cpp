@@ -7,6 +7,7 @@
 // composition of 10,000 pieces; every piece is composed through the window's own widgets.
 #include "assembly.h"
 #include "benchrequire.h"
+#include "median.h"
 #include "windowdriver.h"
 
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -23,6 +23,7 @@
 
 using namespace chisloplet;
 using namespace chisloplet::driver;
+using chisloplet::bench::median;
 using chisloplet::bench::require;
 
 namespace {
@@ -94,13 +95,6 @@ Sample measureOnce(const std::function<void(WindowDriver &)> &compose)
     }
     driver.window().resultWindow()->close();
     return sample;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 void report(const char *name, const std::function<void(WindowDriver &)> &compose, int repetitions)

@@ -5,6 +5,7 @@
 // the own-text box holding a pasted text of a given size, against the toolkit's floor for the
 // same text: a bare line edit of the preview box's size and font that takes the text and paints.
 // Everything runs through the windows' own widgets; sizes and runs in bench/README.md.
+#include "actiontable.h"
 #include "benchrequire.h"
 #include "windowdriver.h"
 
@@ -13,17 +14,15 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <map>
+#include <limits>
 #include <string>
 #include <vector>
 
 using namespace chisloplet;
 using namespace chisloplet::driver;
-using chisloplet::bench::require;
+using namespace chisloplet::bench;
 
 namespace {
 
@@ -39,14 +38,6 @@ QString hugeText(qsizetype characters)
     return text;
 }
 
-double msUntilPainted(PaintWatch &&watch, const std::function<void()> &action)
-{
-    QElapsedTimer timer;
-    timer.start();
-    action();
-    return double(waitForPaint(watch, timer)) / 1e6;
-}
-
 // Ends when the window shows the pasted text or, for a text the box refuses, its message.
 double msUntilPasted(WindowDriver &driver, const char *box, const QString &text)
 {
@@ -55,9 +46,6 @@ double msUntilPasted(WindowDriver &driver, const char *box, const QString &text)
     return msUntilPainted(PaintWatch(&driver.window(), "qtooltip_label"),
                           [&] { require(driver.paste(box, text)); });
 }
-
-// Milliseconds per action, in the order first measured.
-using Timings = std::vector<std::pair<std::string, double>>;
 
 // The pieces after the paste: a pick, Add, each insert button, Generate.
 void timeThePieces(WindowDriver &driver, Timings &timings)
@@ -113,54 +101,10 @@ Timings bareLineEdit(const QString &text, const QFont &font)
              msUntilPainted(PaintWatch(&box), [&] { box.setText(text); })}};
 }
 
-double median(std::vector<double> values)
+// The text every run of the column takes: N characters.
+Column column(qsizetype characters, int runs)
 {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-struct Column
-{
-    qsizetype characters;
-    int runs;
-};
-
-void report(const char *title, const std::vector<Column> &columns,
-            const std::function<Timings(const QString &)> &measure)
-{
-    std::vector<std::string> actions;
-    std::vector<std::map<std::string, double>> medians;
-    for (const Column &column : columns) {
-        const QString text = hugeText(column.characters);
-        std::map<std::string, std::vector<double>> samples;
-        for (int run = 0; run < column.runs; ++run) {
-            for (const auto &[action, ms] : measure(text)) {
-                if (std::find(actions.begin(), actions.end(), action) == actions.end())
-                    actions.push_back(action);
-                samples[action].push_back(ms);
-            }
-        }
-        std::map<std::string, double> row;
-        for (const auto &[action, values] : samples)
-            row[action] = median(values);
-        medians.push_back(row);
-    }
-    std::printf("\n### %s\n\n| Action (ms, median) |", title);
-    for (const Column &column : columns)
-        std::printf(" %lld characters (%d runs) |", static_cast<long long>(column.characters),
-                    column.runs);
-    std::printf("\n|---|");
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        std::printf("---:|");
-    std::printf("\n");
-    for (const std::string &action : actions) {
-        std::printf("| %s |", action.c_str());
-        for (const auto &row : medians)
-            std::printf(" %.1f |", row.at(action));
-        std::printf("\n");
-    }
-    std::fflush(stdout);
+    return {std::to_string(characters) + " characters", runs, [=] { return hugeText(characters); }};
 }
 
 } // namespace
@@ -171,9 +115,10 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     std::vector<Column> columns;
     for (int i = 1; i + 1 < argc; i += 2)
-        columns.push_back({std::atoll(argv[i]), std::atoi(argv[i + 1])});
+        columns.push_back(column(std::atoll(argv[i]), std::atoi(argv[i + 1])));
     if (columns.empty())
-        columns = {{10'000, 5}, {64'000, 5}, {1'048'576, 3}, {10'485'760, 3}};
+        columns = {column(10'000, 5), column(64'000, 5), column(1'048'576, 3),
+                   column(10'485'760, 3)};
 
     QFont previewFont;
     {

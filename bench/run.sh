@@ -14,6 +14,15 @@ bin=build/bench/bench
 programs=(bare="$bin/bare_window_probe" text="$bin/text_window_probe" chisloplet="$bin/chisloplet_probe")
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
+# One benchmark offscreen, then under Xvfb, each table set under its own heading.
+on_both_platforms() {
+    echo "## $1, offscreen platform"
+    QT_QPA_PLATFORM=offscreen "$2" 2>/dev/null
+    echo
+    echo "## $1, X11 (Xvfb, no window manager)"
+    xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "$2" 2>/dev/null
+}
+
 echo "## Machine"
 echo
 echo "$(lscpu | sed -n 's/^Model name: *//p'), $(nproc) CPUs, $(uname -sr), Qt $(pkg-config --modversion Qt6Core)"
@@ -35,14 +44,6 @@ echo "## Generate, offscreen platform"
 echo
 QT_QPA_PLATFORM=offscreen "$bin/bench_generate" 2>/dev/null
 echo
-echo "## Huge texts, offscreen platform"
-QT_QPA_PLATFORM=offscreen "$bin/bench_hugetext" 2>/dev/null
+on_both_platforms "Huge texts" "$bin/bench_hugetext"
 echo
-echo "## Huge texts, X11 (Xvfb, no window manager)"
-xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "$bin/bench_hugetext" 2>/dev/null
-echo
-echo "## The code box, offscreen platform"
-QT_QPA_PLATFORM=offscreen "$bin/bench_codebox" 2>/dev/null
-echo
-echo "## The code box, X11 (Xvfb, no window manager)"
-xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "$bin/bench_codebox" 2>/dev/null
+on_both_platforms "The code box" "$bin/bench_codebox"

@@ -5,6 +5,8 @@
 // process start to the first painted window and the peak resident memory up to that moment.
 // Usage: startup_runner ROUNDS NAME=PROGRAM NAME=PROGRAM [NAME=PROGRAM...]
 // The first program is the reference; each other's ratio is its median over the reference's.
+#include "median.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +19,8 @@
 #include <vector>
 
 extern char **environ;
+
+using chisloplet::bench::median;
 
 namespace {
 
@@ -74,13 +78,6 @@ bool runOnce(Program &program, bool keep)
         program.peakMegabytes.push_back(double(usage.ru_maxrss) / 1024.0);
     }
     return true;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 } // namespace

@@ -43,20 +43,34 @@ double contrast(QRgb first, QRgb second)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-// The text's contrast in an area: its commonest colour is the background, and the pixel that
-// differs most from it is the text at full strength.
-double textContrast(const QImage &image, const QRect &area)
+// How many pixels of each colour an area of the image holds, alpha aside.
+QHash<QRgb, int> colourCounts(const QImage &image, const QRect &area)
 {
     QHash<QRgb, int> counts;
     const QRect inside = area.intersected(image.rect());
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)
             ++counts[image.pixel(x, y) | 0xff000000];
-    QRgb background = 0;
+    return counts;
+}
+
+// The colour counted most often.
+QRgb mostCounted(const QHash<QRgb, int> &counts)
+{
+    QRgb colour = 0;
     int most = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         if (it.value() > most)
-            std::tie(background, most) = std::pair(it.key(), it.value());
+            std::tie(colour, most) = std::pair(it.key(), it.value());
+    return colour;
+}
+
+// The text's contrast in an area: its commonest colour is the background, and the pixel that
+// differs most from it is the text at full strength.
+double textContrast(const QImage &image, const QRect &area)
+{
+    const QHash<QRgb, int> counts = colourCounts(image, area);
+    const QRgb background = mostCounted(counts);
     double best = 1;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         best = std::max(best, contrast(background, it.key()));
@@ -144,16 +158,7 @@ double ringShare(const QImage &focused, const QImage &unfocused, const QRect &co
 // The colour that covers most of an image: a window's background.
 QRgb commonest(const QImage &image)
 {
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ++counts[image.pixel(x, y) | 0xff000000];
-    QRgb colour = 0;
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most)
-            std::tie(colour, most) = std::pair(it.key(), it.value());
-    return colour;
+    return mostCounted(colourCounts(image, image.rect()));
 }
 
 // How well a box's outline stands out from the window around it: along each side, at the row

@@ -20,6 +20,8 @@
 #include <QToolTip>
 
 #include <functional>
+#include <span>
+#include <utility>
 
 using namespace chisloplet;
 using namespace chisloplet::driver;
@@ -27,6 +29,16 @@ using namespace chisloplet::driver;
 namespace {
 
 enum class Gesture { CtrlV, ShiftInsert, MiddleClick, Drop, ContextMenu, Typing };
+
+// Every way a text comes into a box, by the name its test rows carry.
+constexpr std::pair<const char *, Gesture> AllGestures[] = {{"Ctrl+V", Gesture::CtrlV},
+                                                            {"Shift+Insert", Gesture::ShiftInsert},
+                                                            {"middle click", Gesture::MiddleClick},
+                                                            {"drop", Gesture::Drop},
+                                                            {"context menu", Gesture::ContextMenu},
+                                                            {"typing", Gesture::Typing}};
+// The first three, which paste what the clipboard or the selection holds.
+constexpr auto PasteGestures = std::span(AllGestures).first<3>();
 
 // The widget that takes the keys, the clicks and the drops of one text box, and its text.
 struct TextInput
@@ -231,11 +243,8 @@ void TestTextInput::nothingToPasteChangesNothing_data()
     // of the main window and the text fields of its five lists.
     const char *boxes[] = {"code box", "Text1",  "Text4",  "Text5", "Combo1",
                            "Combo3",   "Combo4", "Combo5", "Combo6"};
-    const std::pair<const char *, Gesture> gestures[] = {{"Ctrl+V", Gesture::CtrlV},
-                                                         {"Shift+Insert", Gesture::ShiftInsert},
-                                                         {"middle click", Gesture::MiddleClick}};
     for (const char *box : boxes) {
-        for (const auto &[gestureName, gesture] : gestures) {
+        for (const auto &[gestureName, gesture] : PasteGestures) {
             QTest::addRow("%s, %s, clipboard cleared", box, gestureName)
                 << QByteArray(box) << gesture << Emptiness::Cleared;
             QTest::addRow("%s, %s, clipboard offers nothing", box, gestureName)
@@ -344,14 +353,8 @@ void TestTextInput::textPastTheCapacityIsRefused_data()
     QTest::addColumn<QByteArray>("box");
     QTest::addColumn<Gesture>("gesture");
     QTest::addColumn<int>("characters"); // past what the box holds already; 0: one too many
-    const std::pair<const char *, Gesture> gestures[] = {{"Ctrl+V", Gesture::CtrlV},
-                                                         {"Shift+Insert", Gesture::ShiftInsert},
-                                                         {"middle click", Gesture::MiddleClick},
-                                                         {"drop", Gesture::Drop},
-                                                         {"context menu", Gesture::ContextMenu},
-                                                         {"typing", Gesture::Typing}};
     for (const char *box : {"Text1", "Text4", "Text5", "Combo3"}) {
-        for (const auto &[gestureName, gesture] : gestures)
+        for (const auto &[gestureName, gesture] : AllGestures)
             QTest::addRow("%s, %s, one character too many", box, gestureName)
                 << QByteArray(box) << gesture << 0;
         QTest::addRow("%s, Ctrl+V, 1 MB", box) << QByteArray(box) << Gesture::CtrlV << (1 << 20);
@@ -450,13 +453,7 @@ void TestTextInput::codeBoxRefusesTextPastItsCapacity_data()
     QTest::addColumn<Gesture>("gesture");
     QTest::addColumn<int>("characters"); // what comes in; 0: one too many for what it holds
     QTest::addColumn<bool>("fits");
-    const std::pair<const char *, Gesture> gestures[] = {{"Ctrl+V", Gesture::CtrlV},
-                                                         {"Shift+Insert", Gesture::ShiftInsert},
-                                                         {"middle click", Gesture::MiddleClick},
-                                                         {"drop", Gesture::Drop},
-                                                         {"context menu", Gesture::ContextMenu},
-                                                         {"typing", Gesture::Typing}};
-    for (const auto &[gestureName, gesture] : gestures)
+    for (const auto &[gestureName, gesture] : AllGestures)
         QTest::addRow("%s, one character too many", gestureName) << gesture << 0 << false;
     QTest::addRow("Ctrl+V, 1 MB") << Gesture::CtrlV << (1 << 20) << false;
     QTest::addRow("drop, 10 MB") << Gesture::Drop << (10 << 20) << false;
@@ -534,11 +531,8 @@ void TestTextInput::pasteReadsTheClipboardOnce_data()
 {
     QTest::addColumn<QByteArray>("box");
     QTest::addColumn<Gesture>("gesture");
-    const std::pair<const char *, Gesture> gestures[] = {{"Ctrl+V", Gesture::CtrlV},
-                                                         {"Shift+Insert", Gesture::ShiftInsert},
-                                                         {"middle click", Gesture::MiddleClick}};
     for (const char *box : {"code box", "Text1", "Text4", "Text5"})
-        for (const auto &[gestureName, gesture] : gestures)
+        for (const auto &[gestureName, gesture] : PasteGestures)
             QTest::addRow("%s, %s", box, gestureName) << QByteArray(box) << gesture;
 }
 

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT
+
+#include "actiontable.h"
+
+#include "median.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+namespace chisloplet::bench {
+
+double msUntilPainted(driver::PaintWatch &&watch, const std::function<void()> &action)
+{
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    return double(driver::waitForPaint(watch, timer)) / 1e6;
+}
+
+void report(const char *title, const std::vector<Column> &columns,
+            const std::function<Timings(const QString &)> &measure)
+{
+    std::vector<std::string> actions;
+    std::vector<std::map<std::string, double>> medians;
+    for (const Column &column : columns) {
+        const QString text = column.text();
+        std::map<std::string, std::vector<double>> samples;
+        for (int run = 0; run < column.runs; ++run) {
+            for (const auto &[action, ms] : measure(text)) {
+                if (std::find(actions.begin(), actions.end(), action) == actions.end())
+                    actions.push_back(action);
+                samples[action].push_back(ms);
+            }
+        }
+        std::map<std::string, double> row;
+        for (const auto &[action, values] : samples)
+            row[action] = median(values);
+        medians.push_back(row);
+    }
+    std::printf("\n### %s\n\n| Action (ms, median) |", title);
+    for (const Column &column : columns)
+        std::printf(" %s (%d runs) |", column.heading.c_str(), column.runs);
+    std::printf("\n|---|");
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        std::printf("---:|");
+    std::printf("\n");
+    for (const std::string &action : actions) {
+        std::printf("| %s |", action.c_str());
+        for (const auto &row : medians)
+            std::printf(" %.1f |", row.at(action));
+        std::printf("\n");
+    }
+    std::fflush(stdout);
+}
+
+} // namespace chisloplet::bench

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Chisloplet authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "windowdriver.h"
+
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace chisloplet::bench {
+
+// Milliseconds per action, in the order first measured.
+using Timings = std::vector<std::pair<std::string, double>>;
+
+// From the action to the first complete paint that the watch sees.
+double msUntilPainted(driver::PaintWatch &&watch, const std::function<void()> &action);
+
+// One column of a table: the text every run of it takes, made when the column comes.
+struct Column
+{
+    std::string heading; // what the text is, before the runs: "64000 characters"
+    int runs;
+    std::function<QString()> text;
+};
+
+// Measures each column's text as many times as the column has runs and prints the medians as
+// a Markdown table under the title, an action a row.
+void report(const char *title, const std::vector<Column> &columns,
+            const std::function<Timings(const QString &)> &measure);
+
+} // namespace chisloplet::bench
