@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Chisloplet authors
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages a task needs, only when some are missing.
-# Usage: scripts/deps.sh build|test|bench|screenshots|package|autopkgtest
+# Usage: scripts/deps.sh build|test|bench|screenshots|package|autopkgtest|windows
 # "package" also installs debian/control's Build-Depends.
 set -euo pipefail
 
@@ -11,6 +11,10 @@ test_packages=(xvfb xauth x11-utils parcellite xclip dbus at-spi2-core python3-g
 bench_packages=(xvfb xauth pkg-config)
 screenshot_packages=(xvfb xauth openbox)
 package_packages=(dpkg-dev debhelper lintian)
+# The Windows build (scripts/windows.sh): the cross compiler, the tools that fetch and build Qt's
+# source, wine to run the tests on a display of its own, and the packers.
+windows_packages=(cmake ninja-build qt6-base-dev g++-mingw-w64-x86-64-posix dpkg-dev
+    debian-archive-keyring perl python3 wine wine64 xvfb xauth fonts-dejavu-core zip nsis)
 # What debian/tests/control names for the autopkgtest, besides the package itself.
 autopkgtest_packages=(x11-utils xauth xvfb)
 
@@ -22,8 +26,9 @@ bench) wanted=("${build_packages[@]}" "${bench_packages[@]}") ;;
 screenshots) wanted=("${build_packages[@]}" "${screenshot_packages[@]}") ;;
 package) wanted=("${build_packages[@]}" "${package_packages[@]}") ;;
 autopkgtest) wanted=("${autopkgtest_packages[@]}") ;;
+windows) wanted=("${windows_packages[@]}") ;;
 *)
-    echo "usage: $0 build|test|bench|screenshots|package|autopkgtest" >&2
+    echo "usage: $0 build|test|bench|screenshots|package|autopkgtest|windows" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Chisloplet authors
+# SPDX-License-Identifier: MIT
+# The Windows program, built on Debian: installs what it needs, builds (or reuses) the static
+# Qt, cross-compiles the program and its tests, runs every test under wine, first on the
+# offscreen platform and then on the windows platform with Russian regional settings, and writes
+# to build/windows/: chisloplet.exe, chisloplet-VERSION-windows-x64.zip and
+# chisloplet-VERSION-setup.exe. The installer is tried under wine too.
+# CHISLOPLET_JOBS sets the build's jobs (default: the cores, at most 8).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+scripts/deps.sh windows
+jobs=${CHISLOPLET_JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))}
+export CHISLOPLET_JOBS=$jobs
+qt_prefix=$(packaging/windows/build-qt.sh | tail -n 1)
+
+out=$root/build/windows
+tree=$out/cmake
+host_cmake_dir=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
+cmake -G Ninja -S . -B "$tree" \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_PREFIX_PATH="$qt_prefix" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+cmake --build "$tree" --parallel "$jobs"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$tree/CMakeCache.txt")
+
+# The tests, under wine in a prefix of its own, made afresh, with Russian regional settings
+# (wine takes them from LANG). A wineserver that stays up keeps the tests from waiting on one
+# another; a test that stops at a message box ends at ctest's timeout.
+export WINEPREFIX=$out/wine WINEDEBUG=-all WINEARCH=win64 LANG=ru_RU.UTF-8 LC_ALL=
+unset DISPLAY WAYLAND_DISPLAY
+rm -rf "$WINEPREFIX"
+run_tests() {
+    set -euo pipefail
+    wineboot --init
+    wineserver --persistent
+    trap 'wineserver --kill' EXIT
+    # The offscreen platform on Windows reads its fonts from one folder.
+    QT_QPA_PLATFORM=offscreen QT_QPA_FONTDIR=/usr/share/fonts/truetype/dejavu \
+        ctest --test-dir "$tree" --output-on-failure --no-tests=error --timeout 300 \
+        -LE windows-desktop </dev/null
+    QT_QPA_PLATFORM=windows ctest --test-dir "$tree" --output-on-failure --no-tests=error \
+        --timeout 300 </dev/null
+}
+export -f run_tests
+export tree
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c run_tests
+
+# The packages: the exe stripped, its licence, the licences of Qt and the libraries it bundles,
+# and a short read-me in Russian, the texts with Windows' line ends.
+x86_64-w64-mingw32-strip -o "$out/chisloplet.exe" "$tree/ui/chisloplet.exe"
+stage=$out/stage
+rm -rf "$stage"
+mkdir -p "$stage/licences"
+cp "$out/chisloplet.exe" resources/chisloplet.ico "$stage/"
+to_crlf() { sed 's/\r*$/\r/' "$1" >"$2"; }
+to_crlf LICENSE "$stage/LICENSE.txt"
+sed "s/@VERSION@/$version/" packaging/windows/README-ru.txt.in >"$stage/README-ru.in"
+to_crlf "$stage/README-ru.in" "$stage/README-ru.txt"
+rm "$stage/README-ru.in"
+qt_source=$qt_prefix/../source
+qt_source_version=$(dpkg-parsechangelog -l "$qt_source/debian/changelog" -S Version)
+python3 packaging/windows/collect-licences.py "$qt_source" "$qt_source_version" "$stage/notices"
+to_crlf "$stage/notices/THIRD-PARTY-NOTICES.txt" "$stage/THIRD-PARTY-NOTICES.txt"
+for licence in "$stage/notices/licences/"*; do
+    to_crlf "$licence" "$stage/licences/$(basename "$licence")"
+done
+rm -r "$stage/notices"
+
+zip_name=chisloplet-$version-windows-x64.zip
+rm -f "$out/$zip_name"
+# Fixed times and order, so that the same sources give the same archive.
+find "$stage" -exec touch -d "@$(git log -1 --format=%ct 2>/dev/null || echo 0)" {} +
+(cd "$stage" && find chisloplet.exe LICENSE.txt README-ru.txt THIRD-PARTY-NOTICES.txt licences \
+    -type f | LC_ALL=C sort | zip -X -9 -q "$out/$zip_name" -@)
+
+setup_name=chisloplet-$version-setup.exe
+size_kb=$(du -sk --exclude=chisloplet.ico "$stage" | cut -f1)
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" -DSIZE_KB="$size_kb" \
+    -DOUTFILE="$out/$setup_name" packaging/windows/installer.nsi
+
+# The installer, silent, for this user: the files, the Start-menu entry and the entry of
+# Programs and Features; then the uninstaller takes them away again.
+check_installer() {
+    set -euo pipefail
+    local setup=$1 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Chisloplet'
+    wine "$setup" /S
+    local dir
+    dir=$(wine reg query "$key" /v InstallLocation | sed -n 's/.*REG_SZ[[:space:]]*//p' | tr -d '\r')
+    [[ -n $dir ]] || { echo "installer: no uninstall entry" >&2; return 1; }
+    local unix_dir
+    unix_dir=$(winepath -u "$dir" | tr -d '\r')
+    [[ -f $unix_dir/chisloplet.exe && -f $unix_dir/licences/LGPL-3.0-only.txt ]] ||
+        { echo "installer: files missing in $unix_dir" >&2; return 1; }
+    local menu
+    menu=$(winepath -u "$(wine cmd /c echo %APPDATA% | tr -d '\r')")/Microsoft/Windows/Start\ Menu/Programs
+    [[ -f "$menu/Числоплёт.lnk" ]] || { echo "installer: no Start-menu entry in $menu" >&2; return 1; }
+    wine "$unix_dir/uninstall.exe" /S _?="$dir"
+    if wine reg query "$key" >/dev/null 2>&1 || [[ -e $unix_dir/chisloplet.exe ]]; then
+        echo "installer: the uninstaller left the program behind" >&2
+        return 1
+    fi
+    wineserver --wait
+    echo "installer: installs, is listed, and uninstalls"
+}
+export -f check_installer
+xvfb-run -a bash -c "check_installer '$out/$setup_name'"
+
+ls -l "$out/chisloplet.exe" "$out/$zip_name" "$out/$setup_name"
