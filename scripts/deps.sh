@@ -14,7 +14,7 @@ package_packages=(dpkg-dev debhelper lintian)
 # The Windows build (scripts/windows.sh): the cross compiler, the tools that fetch and build Qt's
 # source, wine to run the tests on a display of its own, and the packers.
 windows_packages=(cmake ninja-build qt6-base-dev g++-mingw-w64-x86-64-posix dpkg-dev
-    debian-archive-keyring perl python3 wine wine64 xvfb xauth fonts-dejavu-core zip nsis)
+    debian-archive-keyring perl python3 locales wine wine64 xvfb xauth fonts-dejavu-core zip nsis)
 # What debian/tests/control names for the autopkgtest, besides the package itself.
 autopkgtest_packages=(x11-utils xauth xvfb)
 

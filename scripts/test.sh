@@ -32,3 +32,7 @@ build/asan/fuzz/fuzz_composition -runs=20000 -max_total_time=60 -print_final_sta
 # The Debian package: built and checked by lintian, built a second time to compare, its
 # installed layout checked and its autopkgtest run on the package unpacked.
 scripts/package.sh --check
+
+# The Windows program: cross-built with a static Qt, every test under wine, the ZIP and the
+# installer (scripts/windows.sh).
+scripts/windows.sh

@@ -28,26 +28,36 @@ cmake -G Ninja -S . -B "$tree" \
 cmake --build "$tree" --parallel "$jobs"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$tree/CMakeCache.txt")
 
-# The tests, under wine in a prefix of its own, made afresh, with Russian regional settings
-# (wine takes them from LANG). A wineserver that stays up keeps the tests from waiting on one
-# another; a test that stops at a message box ends at ctest's timeout.
-export WINEPREFIX=$out/wine WINEDEBUG=-all WINEARCH=win64 LANG=ru_RU.UTF-8 LC_ALL=
+# The tests, under wine in a prefix of its own, made afresh, with Russian regional settings.
+# Wine takes them, the ANSI code page (1251) included, from the C library's locale named by
+# LANG, which is compiled here into a folder of ours, so that the machine's locales stay as they
+# are. A wineserver that stays up keeps wine from holding ctest's output open; a test that stops
+# at a message box ends at ctest's timeout.
+locales=$out/locale
+if [[ ! -d $locales/ru_RU.UTF-8 ]]; then
+    mkdir -p "$locales"
+    localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8"
+fi
+export LOCPATH=$locales LANG=ru_RU.UTF-8 LC_ALL=
+export WINEPREFIX=$out/wine WINEDEBUG=-all WINEARCH=win64
 unset DISPLAY WAYLAND_DISPLAY
 rm -rf "$WINEPREFIX"
 run_tests() {
     set -euo pipefail
+    wineserver -p
+    trap 'wineserver -k' EXIT
     wineboot --init
-    wineserver --persistent
-    trap 'wineserver --kill' EXIT
-    # The offscreen platform on Windows reads its fonts from one folder.
+    # The offscreen platform on Windows reads its fonts from one folder. Each test has a
+    # clipboard of its own there, so they run side by side.
     QT_QPA_PLATFORM=offscreen QT_QPA_FONTDIR=/usr/share/fonts/truetype/dejavu \
         ctest --test-dir "$tree" --output-on-failure --no-tests=error --timeout 300 \
-        -LE windows-desktop </dev/null
+        --parallel "$jobs" -LE windows-desktop </dev/null
+    # The windows platform: one desktop and one clipboard for all, so one test at a time.
     QT_QPA_PLATFORM=windows ctest --test-dir "$tree" --output-on-failure --no-tests=error \
         --timeout 300 </dev/null
 }
 export -f run_tests
-export tree
+export tree jobs
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c run_tests
 
 # The packages: the exe stripped, its licence, the licences of Qt and the libraries it bundles,

@@ -270,7 +270,7 @@ void TestWindowsDesktop::linksGoToTheShell()
                       QSettings::NativeFormat);
     for (const QUrl &target : targets) {
         classes.setValue(target.scheme() + QStringLiteral("/Default"),
-                         QStringLiteral("URL:") + target.scheme());
+                         QString(QStringLiteral("URL:") + target.scheme()));
         classes.setValue(target.scheme() + QStringLiteral("/URL Protocol"), QString());
         classes.setValue(target.scheme() + QStringLiteral("/shell/open/command/Default"), command);
     }
