@@ -27,6 +27,13 @@ cmake -G Ninja -S . -B "$tree" \
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build "$tree" --parallel "$jobs"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$tree/CMakeCache.txt")
+# The manifest in the exe: per-monitor DPI awareness, and the system's ANSI code page kept.
+manifest=$tree/packaging/chisloplet.manifest
+if ! grep -q '>PerMonitorV2<' "$manifest" || grep -qi 'activeCodePage' "$manifest" ||
+    ! grep -qaF 'PerMonitorV2' "$tree/ui/chisloplet.exe"; then
+    echo "chisloplet.exe: its manifest is not the one wanted ($manifest)" >&2
+    exit 1
+fi
 
 # The tests, under wine in a prefix of its own, made afresh, with Russian regional settings.
 # Wine takes them, the ANSI code page (1251) included, from the C library's locale named by
@@ -42,11 +49,15 @@ export LOCPATH=$locales LANG=ru_RU.UTF-8 LC_ALL=
 export WINEPREFIX=$out/wine WINEDEBUG=-all WINEARCH=win64
 unset DISPLAY WAYLAND_DISPLAY
 rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
 run_tests() {
     set -euo pipefail
     wineserver -p
     trap 'wineserver -k' EXIT
     wineboot --init
+    # Xvfb has no window manager, and wine waits two seconds for one at each window it hides
+    # unless it places its windows itself.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
     # The offscreen platform on Windows reads its fonts from one folder. Each test has a
     # clipboard of its own there, so they run side by side.
     QT_QPA_PLATFORM=offscreen QT_QPA_FONTDIR=/usr/share/fonts/truetype/dejavu \
@@ -56,9 +67,9 @@ run_tests() {
     QT_QPA_PLATFORM=windows ctest --test-dir "$tree" --output-on-failure --no-tests=error \
         --timeout 300 </dev/null
 }
-export -f run_tests
 export tree jobs
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c run_tests
+# xvfb-run goes through sh, which drops exported shell functions; the function goes as text.
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$(declare -f run_tests); run_tests"
 
 # The packages: the exe stripped, its licence, the licences of Qt and the libraries it bundles,
 # and a short read-me in Russian, the texts with Windows' line ends.
@@ -117,7 +128,6 @@ check_installer() {
     wineserver --wait
     echo "installer: installs, is listed, and uninstalls"
 }
-export -f check_installer
-xvfb-run -a bash -c "check_installer '$out/$setup_name'"
+xvfb-run -a bash -c "$(declare -f check_installer); check_installer '$out/$setup_name'"
 
 ls -l "$out/chisloplet.exe" "$out/$zip_name" "$out/$setup_name"

@@ -4,11 +4,11 @@
 ; in Russian, with a Start-menu entry and an uninstaller listed in Programs and Features.
 ; makensis -DVERSION=1.0.0 -DSTAGE=<folder with chisloplet.exe, LICENSE.txt, licences\>
 ;          -DOUTFILE=<setup.exe> installer.nsi
-Unicode true
+; A 64-bit installer, as the program: it starts on 64-bit Windows only, and writes the
+; 64-bit view of the registry.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 !include MUI2.nsh
-!include x64.nsh
-!include LogicLib.nsh
 
 !define APP_NAME "Числоплёт"
 !define APP_KEY "Chisloplet"
@@ -40,19 +40,6 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "© 2026 The Chisloplet authors, MIT
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Russian"
-
-Function .onInit
-    ; The program is 64-bit; its files and keys are those of 64-bit Windows.
-    ${IfNot} ${RunningX64}
-        MessageBox MB_ICONSTOP "Для программы ${APP_NAME} нужна 64-разрядная Windows."
-        Abort
-    ${EndIf}
-    SetRegView 64
-FunctionEnd
-
-Function un.onInit
-    SetRegView 64
-FunctionEnd
 
 Section "${APP_NAME}"
     SetOutPath "$INSTDIR"

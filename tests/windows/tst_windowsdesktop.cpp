@@ -266,13 +266,14 @@ void TestWindowsDesktop::linksGoToTheShell()
             .arg(QDir::toNativeSeparators(QCoreApplication::applicationFilePath()),
                  QString::fromLatin1(RecordLinkOption), QDir::toNativeSeparators(record),
                  QStringLiteral("%1"));
-    QSettings classes(QStringLiteral("HKEY_CURRENT_USER\\Software\\Classes"),
-                      QSettings::NativeFormat);
+    // The shell's associations of the schemes, which it reads for every link it opens (machine-wide:
+    // the test runs in a wine prefix of its own).
+    QSettings classes(QStringLiteral("HKEY_CLASSES_ROOT"), QSettings::NativeFormat);
+    QStringList previous;
     for (const QUrl &target : targets) {
-        classes.setValue(target.scheme() + QStringLiteral("/Default"),
-                         QString(QStringLiteral("URL:") + target.scheme()));
-        classes.setValue(target.scheme() + QStringLiteral("/URL Protocol"), QString());
-        classes.setValue(target.scheme() + QStringLiteral("/shell/open/command/Default"), command);
+        const QString key = target.scheme() + QStringLiteral("/shell/open/command/Default");
+        previous.append(classes.value(key).toString());
+        classes.setValue(key, command);
     }
     classes.sync();
 
@@ -290,8 +291,9 @@ void TestWindowsDesktop::linksGoToTheShell()
             }(),
             20000);
     }
-    for (const QUrl &target : targets)
-        classes.remove(target.scheme());
+    for (qsizetype i = 0; i < targets.size(); ++i)
+        classes.setValue(targets.at(i).scheme() + QStringLiteral("/shell/open/command/Default"),
+                         previous.at(i));
     QCOMPARE(opened, (QStringList{targets.at(0).toString(QUrl::FullyEncoded),
                                   targets.at(1).toString(QUrl::FullyEncoded)}));
 }
