@@ -91,6 +91,9 @@ for licence in "$stage/notices/licences/"*; do
     to_crlf "$licence" "$stage/licences/$(basename "$licence")"
 done
 rm -r "$stage/notices"
+# The compiler's run-time libraries linked in, as Debian's packages of them state their licences.
+to_crlf /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licences/mingw-w64-runtime.txt"
+to_crlf /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licences/gcc-runtime.txt"
 
 zip_name=chisloplet-$version-windows-x64.zip
 rm -f "$out/$zip_name"

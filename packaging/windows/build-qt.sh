@@ -104,4 +104,5 @@ cmake --install "$build"
 ln -sfn "$source_dir" "$dir/source"
 rm -rf "$build"
 touch "$dir/done"
+echo "Static Qt for Windows: built in $((SECONDS / 60)) min $((SECONDS % 60)) s" >&2
 echo "$prefix"

@@ -37,8 +37,9 @@ The corresponding source of Qt is Debian's source package qt6-base {source_versi
 in Chisloplet's source does it. Chisloplet's own source is MIT-licensed (LICENSE.txt), so the
 program can be rebuilt and relinked with a changed Qt: see the Windows section of its README.
 
-The compiler's run-time libraries (libstdc++ and libgcc, GPL 3 with the GCC Runtime Library
-Exception; mingw-w64's C run time and winpthreads, MIT/ZPL) are linked in as well.
+The compiler's run-time libraries are linked in as well: libstdc++ and libgcc (GPL 3 with the
+GCC Runtime Library Exception; licences/gcc-runtime.txt) and mingw-w64's C run time and
+winpthreads (licences/mingw-w64-runtime.txt).
 
 Qt builds these libraries into itself:
 """
