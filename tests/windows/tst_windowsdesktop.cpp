@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +33,8 @@ namespace {
 
 constexpr const char *CopyAndEndOption = "--copy-code-and-end";
 constexpr const char *RecordLinkOption = "--record-link";
+constexpr const char *ExpectedFirstDayVariable = "CHISLOPLET_EXPECTED_FIRST_DAY";
+constexpr const char *ExpectedDateFormatVariable = "CHISLOPLET_EXPECTED_DATE_FORMAT";
 
 // What the clipboard holds in one format, or nothing when the format is not there.
 std::optional<QByteArray> clipboardData(UINT format)
@@ -153,6 +156,8 @@ private Q_SLOTS:
     void clipboardHoldsUnicodeAndAnsiText();
     void codeStaysOnClipboardAfterProgramEnd();
     void regionalSettingsFillTitleAndLists();
+    void changedRegionalSettings_data();
+    void changedRegionalSettings();
     void linksGoToTheShell();
     void programOpensWithRussianTitle();
 };
@@ -243,6 +248,63 @@ void TestWindowsDesktop::regionalSettingsFillTitleAndLists()
 
     const QStringList months = entries("Combo4");
     QCOMPARE(months.value(1), windowsLocaleInfo(LOCALE_SMONTHNAME1 + LCTYPE(today.month() - 1)));
+
+    // Run by changedRegionalSettings: the settings it made are the ones seen.
+    if (qEnvironmentVariableIsSet(ExpectedFirstDayVariable))
+        QCOMPARE(firstDay, qEnvironmentVariableIntValue(ExpectedFirstDayVariable));
+    if (qEnvironmentVariableIsSet(ExpectedDateFormatVariable))
+        QCOMPARE(shortDate, today.toString(qEnvironmentVariable(ExpectedDateFormatVariable)));
+}
+
+void TestWindowsDesktop::changedRegionalSettings_data()
+{
+    QTest::addColumn<QString>("firstDayOfWeek"); // Windows' count: 0 for Monday
+    QTest::addColumn<QString>("shortDate");
+    QTest::addColumn<int>("expectedFirstDay"); // Qt's count: 1 for Monday
+    QTest::newRow("week from Sunday, ISO date") << "6"
+                                                << "yyyy-MM-dd" << 7;
+    QTest::newRow("week from Saturday, two-digit year") << "5"
+                                                        << "dd/MM/yy" << 6;
+}
+
+// The user's own choices in the regional settings, over those of the Russian locale: the
+// program reads them when it starts, so a program started after the change shows them.
+void TestWindowsDesktop::changedRegionalSettings()
+{
+    QFETCH(QString, firstDayOfWeek);
+    QFETCH(QString, shortDate);
+    QFETCH(int, expectedFirstDay);
+    QSettings international(QStringLiteral("HKEY_CURRENT_USER\\Control Panel\\International"),
+                            QSettings::NativeFormat);
+    const QString firstDayKey = QStringLiteral("iFirstDayOfWeek");
+    const QString dateKey = QStringLiteral("sShortDate");
+    const QVariant previousFirstDay = international.value(firstDayKey);
+    const QVariant previousDate = international.value(dateKey);
+    international.setValue(firstDayKey, firstDayOfWeek);
+    international.setValue(dateKey, shortDate);
+    international.sync();
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString log = QDir::toNativeSeparators(scratch.filePath(QStringLiteral("log.txt")));
+    QProcess started;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(ExpectedFirstDayVariable),
+                       QString::number(expectedFirstDay));
+    environment.insert(QString::fromLatin1(ExpectedDateFormatVariable), shortDate);
+    started.setProcessEnvironment(environment);
+    started.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("regionalSettingsFillTitleAndLists"), QStringLiteral("-o"),
+                   log + QStringLiteral(",txt")});
+    const bool finished = started.waitForFinished(60000);
+
+    international.setValue(firstDayKey, previousFirstDay);
+    international.setValue(dateKey, previousDate);
+    international.sync();
+    QFile logFile(log);
+    const QString output =
+        logFile.open(QIODevice::ReadOnly) ? QString::fromUtf8(logFile.readAll()) : QString();
+    QVERIFY2(finished && started.exitCode() == 0, qPrintable(output));
 }
 
 void TestWindowsDesktop::linksGoToTheShell()
@@ -266,8 +328,8 @@ void TestWindowsDesktop::linksGoToTheShell()
             .arg(QDir::toNativeSeparators(QCoreApplication::applicationFilePath()),
                  QString::fromLatin1(RecordLinkOption), QDir::toNativeSeparators(record),
                  QStringLiteral("%1"));
-    // The shell's associations of the schemes, which it reads for every link it opens (machine-wide:
-    // the test runs in a wine prefix of its own).
+    // The shell's associations of the schemes, which it reads for every link it opens
+    // (machine-wide: the test runs in a wine prefix of its own).
     QSettings classes(QStringLiteral("HKEY_CLASSES_ROOT"), QSettings::NativeFormat);
     QStringList previous;
     for (const QUrl &target : targets) {
