@@ -9,6 +9,8 @@
 # PREFIX/../source)
 # CHISLOPLET_CACHE (default ~/.cache/chisloplet) is the cache; CHISLOPLET_JOBS the build's jobs.
 set -euo pipefail
+# The build's messages go to the error output, so that the caller reads only the prefix.
+exec 3>&1 1>&2
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 
@@ -61,8 +63,8 @@ key=$(printf '%s\n' "$qt_source_version" "$compiler_version" "${qt_options[@]}" 
 dir=$cache/qt-$qt_source_version-mingw64-static-$key
 prefix=$dir/prefix
 if [[ -f $dir/done ]]; then
-    echo "Static Qt for Windows: reusing $prefix" >&2
-    echo "$prefix"
+    echo "Static Qt for Windows: reusing $prefix"
+    echo "$prefix" >&3
     exit 0
 fi
 
@@ -104,5 +106,5 @@ cmake --install "$build"
 ln -sfn "$source_dir" "$dir/source"
 rm -rf "$build"
 touch "$dir/done"
-echo "Static Qt for Windows: built in $((SECONDS / 60)) min $((SECONDS % 60)) s" >&2
-echo "$prefix"
+echo "Static Qt for Windows: built in $((SECONDS / 60)) min $((SECONDS % 60)) s"
+echo "$prefix" >&3
