@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Chisloplet authors
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages a task needs, only when some are missing.
-# Usage: scripts/deps.sh build|test|bench|screenshots|package|autopkgtest
+# Usage: scripts/deps.sh build|test|bench|screenshots|package|autopkgtest|windows
 # "package" also installs debian/control's Build-Depends.
 #
 # Each package is named in one place. What the program's build and its tests need is
@@ -66,6 +66,30 @@ package_packages=(
     debhelper
     lintian
 )
+# The Windows build (scripts/windows.sh): the cross compiler, the tools that fetch and build Qt's
+# source, the host's translation tools and Qt's Russian texts, which the exe embeds, wine to run
+# the tests on a display of its own, and the packers.
+windows_packages=(
+    cmake
+    ninja-build
+    qt6-base-dev
+    qt6-tools-dev
+    qt6-l10n-tools
+    qt6-translations-l10n
+    g++-mingw-w64-x86-64-posix
+    dpkg-dev
+    debian-archive-keyring
+    perl
+    python3
+    locales
+    wine
+    wine64
+    xvfb
+    xauth
+    fonts-dejavu-core
+    zip
+    nsis
+)
 
 mapfile -t build_packages < <(control_packages debian/control Build-Depends)
 build_packages+=("${build_extra_packages[@]}")
@@ -78,8 +102,9 @@ bench) wanted=("${build_packages[@]}") ;;
 screenshots) wanted=("${build_packages[@]}" "${screenshot_packages[@]}") ;;
 package) wanted=("${build_packages[@]}" "${package_packages[@]}") ;;
 autopkgtest) mapfile -t wanted < <(control_packages debian/tests/control Depends) ;;
+windows) wanted=("${windows_packages[@]}") ;;
 *)
-    echo "usage: $0 build|test|bench|screenshots|package|autopkgtest" >&2
+    echo "usage: $0 build|test|bench|screenshots|package|autopkgtest|windows" >&2
     exit 2
     ;;
 esac

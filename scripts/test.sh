@@ -56,5 +56,8 @@ stage "fuzz run" fuzz_run
 # The Debian package: built and checked by lintian, built a second time to compare, its
 # installed layout checked and its autopkgtest run on the package unpacked.
 stage "Debian package (scripts/package.sh --check)" scripts/package.sh --check
+# The Windows program: cross-built with a static Qt, every test under wine, the ZIP and the
+# installer (scripts/windows.sh).
+stage "Windows build and its tests under wine (scripts/windows.sh)" scripts/windows.sh
 
 stage_summary

@@ -261,8 +261,10 @@ ResultWindow::ResultWindow()
 
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ResultWindow::noteCopy);
 
-    // The menu bar sits above the client area, which keeps its own size.
-    setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
+    // The menu bar sits above the client area, which keeps its own size. Under the Windows
+    // styles the bar takes a pixel more at the window's width than its size hint says.
+    setFixedSize(ClientSize.width(),
+                 ClientSize.height() + menuBar()->heightForWidth(ClientSize.width()));
     m_codeBox->setFocus();
 }
 
