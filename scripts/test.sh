@@ -12,7 +12,7 @@ source scripts/stages.sh
 
 # Style: every tracked C++ file as .clang-format lays it out.
 clang_format_check() { git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror; }
-# Every tracked shell script (by its first line) through shellcheck.
+# Every tracked shell script (by its first line) through shellcheck, with the files they source.
 shellcheck_scripts() {
     local file first_line shell_scripts=()
     while IFS= read -r file; do
@@ -21,7 +21,7 @@ shellcheck_scripts() {
             shell_scripts+=("$file")
         fi
     done < <(git ls-files)
-    shellcheck "${shell_scripts[@]}"
+    shellcheck -x "${shell_scripts[@]}"
 }
 build_default() { cmake --preset default && cmake --build --preset default; }
 # The window tests once more under a real X server of their own.
