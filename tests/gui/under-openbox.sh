@@ -10,7 +10,8 @@ if [[ ${1:-} == --inside ]]; then
     openbox >/dev/null 2>&1 &
     wm=$!
     trap 'kill $wm 2>/dev/null' EXIT
-    for _ in $(seq 50); do
+    # At most 20 s: a busy machine starts openbox slowly.
+    for _ in $(seq 200); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.1
     done
