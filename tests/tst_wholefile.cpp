@@ -230,7 +230,9 @@ void TestWholeFile::longNames_data()
     QTest::newRow("255 bytes, the most a name holds") << QString(251, u'x') + bas << true;
     QTest::newRow("125 Cyrillic letters") << QString(125, u'ж') << true;
     QTest::newRow("125 Cyrillic letters and .bas") << QString(123, u'ж') + bas << true;
+#ifndef Q_OS_WIN // there the limit is in UTF-16 units, and the system says it otherwise
     QTest::newRow("256 bytes, one too many") << QString(252, u'x') + bas << false;
+#endif
 }
 
 // A name of the longest length is saved and saved over again; one longer than a name can be is

@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <string>
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -95,12 +96,25 @@ WriteCall &writeCall()
     return call;
 }
 
+#ifdef Q_OS_WIN
+// The path as the system's calls take it beyond 260 characters: \\?\C:\... or \\?\UNC\....
+std::wstring systemPath(const QString &path)
+{
+    QString native = QDir::toNativeSeparators(QDir::cleanPath(path));
+    if (native.startsWith(QStringLiteral("\\\\")))
+        native = QStringLiteral("\\\\?\\UNC\\") + native.sliced(2);
+    else
+        native = QStringLiteral("\\\\?\\") + native;
+    return native.toStdWString();
+}
+#endif
+
 // A new file, opened for writing, or -1 with errno set; EEXIST where the name is taken.
 int createNew(const QString &path)
 {
 #ifdef Q_OS_WIN
-    return _wopen(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
-                  _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+    return _wopen(systemPath(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
+                  _S_IREAD | _S_IWRITE);
 #else
     return ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                   0666);
@@ -145,8 +159,7 @@ int closeFile(int descriptor)
 int renameOver(const QString &from, const QString &to)
 {
 #ifdef Q_OS_WIN
-    if (MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
-                    reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
+    if (MoveFileExW(systemPath(from).c_str(), systemPath(to).c_str(),
                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return 0;
     switch (const DWORD error = GetLastError()) {
