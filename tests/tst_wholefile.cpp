@@ -3,6 +3,7 @@
 
 // A file saved whole or not at all, on a real full disk, with a failing write put in the
 // system's place, and under names of the longest length; every reason in Russian.
+#include "failingdisk.h"
 #include "wholefile.h"
 
 #include <QDir>
@@ -197,26 +198,11 @@ void TestWholeFile::failingWrite()
     const QByteArray before = moduleBytes(4000, 'a');
     QVERIFY(writeFile(path, before));
 
-    qint64 taken = 0;
-    int calls = 0;
-    const WriteCallOverride failing([&](int descriptor, const char *data, qint64 size) -> qint64 {
-        ++calls;
-        if (taken < takenFirst) {
-            QFile file;
-            if (!file.open(descriptor, QIODevice::WriteOnly | QIODevice::Unbuffered,
-                           QFileDevice::DontCloseHandle))
-                return -1;
-            const qint64 written = file.write(data, qMin(size, takenFirst - taken));
-            taken += qMax<qint64>(written, 0);
-            return written;
-        }
-        errno = error;
-        return -1;
-    });
+    const test::FailingDisk disk(takenFirst, error);
     const QString said = saveWholeFile(path, moduleBytes(3000, 'b'));
     QCOMPARE(said, reason);
     QVERIFY(!hasLatinLetter(said));
-    QCOMPARE(calls, takenFirst > 0 ? 2 : 1);
+    QCOMPARE(disk.calls(), takenFirst > 0 ? 2 : 1);
     QCOMPARE(contents(path), before);
     QCOMPARE(filesIn(folder.path()), QStringList{QStringLiteral("Chisloplet.bas")});
 }
@@ -230,6 +216,7 @@ void TestWholeFile::longNames_data()
     QTest::newRow("255 bytes, the most a name holds") << QString(251, u'x') + bas << true;
     QTest::newRow("125 Cyrillic letters") << QString(125, u'ж') << true;
     QTest::newRow("125 Cyrillic letters and .bas") << QString(123, u'ж') + bas << true;
+    QTest::newRow("127 Cyrillic letters, 254 bytes") << QString(127, u'ж') << true;
 #ifndef Q_OS_WIN // there the limit is in UTF-16 units, and the system says it otherwise
     QTest::newRow("256 bytes, one too many") << QString(252, u'x') + bas << false;
 #endif

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // Saving the code as a module file through the result window's menu and its shortcut.
-#include "wholefile.h"
+#include "failingdisk.h"
 #include "windowdriver.h"
 
 #include "workedexample.h"
@@ -298,21 +298,7 @@ void TestSaveModule::failingDiskKeepsTheOldModule()
     }
     Generated generated;
     QVERIFY(generated.result);
-    qint64 taken = 0;
-    const WriteCallOverride full(
-        [&taken, takenFirst](int descriptor, const char *data, qint64 size) -> qint64 {
-            if (taken >= takenFirst) {
-                errno = ENOSPC;
-                return -1;
-            }
-            QFile file;
-            if (!file.open(descriptor, QIODevice::WriteOnly | QIODevice::Unbuffered,
-                           QFileDevice::DontCloseHandle))
-                return -1;
-            const qint64 written = file.write(data, qMin(size, takenFirst - taken));
-            taken += qMax<qint64>(written, 0);
-            return written;
-        });
+    const test::FailingDisk full(takenFirst, ENOSPC);
     QString message;
     Qt::TextFormat format = Qt::RichText;
     {
