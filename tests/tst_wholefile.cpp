@@ -123,6 +123,7 @@ private Q_SLOTS:
     void failingWrite();
     void longNames_data();
     void longNames();
+    void keepsLinkAndRights();
     void reasons_data();
     void reasons();
 };
@@ -240,6 +241,31 @@ void TestWholeFile::longNames()
     QCOMPARE(saveWholeFile(path, "second"), QString());
     QCOMPARE(contents(path), QByteArray("second"));
     QCOMPARE(filesIn(folder.path()), QStringList{name});
+}
+
+// Saved over, a file keeps its access rights, and a link stays a link to the file it names.
+void TestWholeFile::keepsLinkAndRights()
+{
+#ifdef Q_OS_UNIX
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDir dir(folder.path());
+    const QString file = dir.filePath(QStringLiteral("module.bas"));
+    const QString link = dir.filePath(QStringLiteral("link.bas"));
+    QVERIFY(writeFile(file, "old"));
+    const QFile::Permissions rights = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(file, rights));
+    QVERIFY(QFile::link(file, link));
+
+    QCOMPARE(saveWholeFile(link, "new"), QString());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(contents(file), QByteArray("new"));
+    QCOMPARE(QFile::permissions(file) & ~(QFile::ReadUser | QFile::WriteUser), rights);
+    QCOMPARE(filesIn(folder.path()),
+             (QStringList{QStringLiteral("link.bas"), QStringLiteral("module.bas")}));
+#else
+    QSKIP("links and Unix access rights are Unix's");
+#endif
 }
 
 void TestWholeFile::reasons_data()
