@@ -14,6 +14,9 @@
 
 #include <cerrno>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -243,7 +246,8 @@ void TestWholeFile::longNames()
     QCOMPARE(filesIn(folder.path()), QStringList{name});
 }
 
-// Saved over, a file keeps its access rights, and a link stays a link to the file it names.
+// Saved over, a file keeps its access rights, and a link stays a link to the file it names;
+// what is not a file is not replaced.
 void TestWholeFile::keepsLinkAndRights()
 {
 #ifdef Q_OS_UNIX
@@ -263,6 +267,12 @@ void TestWholeFile::keepsLinkAndRights()
     QCOMPARE(QFile::permissions(file) & ~(QFile::ReadUser | QFile::WriteUser), rights);
     QCOMPARE(filesIn(folder.path()),
              (QStringList{QStringLiteral("link.bas"), QStringLiteral("module.bas")}));
+
+    // A pipe is not replaced by a file.
+    const QString pipe = dir.filePath(QStringLiteral("pipe.bas"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QCOMPARE(saveWholeFile(pipe, "new"), u"под этим именем не файл, а устройство или канал"_s);
+    QVERIFY(!QFileInfo(pipe).isFile());
 #else
     QSKIP("links and Unix access rights are Unix's");
 #endif

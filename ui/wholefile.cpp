@@ -38,6 +38,8 @@ constexpr const char *TooManyFiles =
     QT_TRANSLATE_NOOP("chisloplet::WholeFile", "открыто слишком много файлов");
 constexpr const char *InUse =
     QT_TRANSLATE_NOOP("chisloplet::WholeFile", "файл занят другой программой");
+constexpr const char *NotAFile =
+    QT_TRANSLATE_NOOP("chisloplet::WholeFile", "под этим именем не файл, а устройство или канал");
 constexpr const char *ReadOnlyFile =
     QT_TRANSLATE_NOOP("chisloplet::WholeFile", "файл защищён от записи");
 //: %1 is the system's number of the error.
@@ -215,6 +217,9 @@ QString saveWholeFile(const QString &path, QByteArrayView bytes)
     const QFileInfo target(given.isSymLink() ? given.symLinkTarget() : given.absoluteFilePath());
     if (target.isDir())
         return reasonFor(EISDIR);
+    // A device or a pipe would be replaced by a file, not written.
+    if (target.exists() && !target.isFile())
+        return QCoreApplication::translate(Context, NotAFile);
     if (!QFileInfo(target.absolutePath()).isDir())
         return reasonFor(ENOENT);
     // Renaming over a file protected from writing would replace it all the same.
