@@ -6,6 +6,7 @@
 #include "accessibility.h"
 #include "appearance.h"
 #include "assembly.h"
+#include "boxedge.h"
 #include "buildoptions.h"
 #include "capacityguard.h"
 #include "clicks.h"

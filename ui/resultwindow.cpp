@@ -5,6 +5,7 @@
 
 #include "accessibility.h"
 #include "appearance.h"
+#include "boxedge.h"
 #include "capacityguard.h"
 #include "clicks.h"
 #include "focusring.h"
