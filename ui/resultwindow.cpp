@@ -65,7 +65,7 @@ constexpr const char *HelpText = QT_TRANSLATE_NOOP(
 //: function return the phrase.
 constexpr const char *ReturnValueHelp = QT_TRANSLATE_NOOP(
     "chisloplet::ResultWindow", "С местом «%1»: MsgBox Chisloplet(), в Excel =Chisloplet()");
-//: Follows the instruction text on X11 desktops, after an empty line.
+//: Follows the instruction text and the line on the place «Chisloplet =», on X11 desktops.
 constexpr const char *ClipboardAdvice = QT_TRANSLATE_NOOP(
     "chisloplet::ResultWindow",
     "Без менеджера буфера обмена (X11) код пропадёт из буфера, когда программа закроется: "
@@ -262,7 +262,7 @@ ResultWindow::ResultWindow()
         tr(ReturnValueHelp).arg(catalogue::TargetChoices[catalogue::ReturnValueTarget]);
     // On X11 the copied code lasts only as long as the program, unless a clipboard manager runs.
     if (onX11())
-        helpText += u"\r\n\r\n" + tr(ClipboardAdvice);
+        helpText += u"\r\n" + tr(ClipboardAdvice); // a blank line would not fit
     m_helpText = new QLabel(helpText, m_helpPanel);
     m_helpText->setObjectName(QStringLiteral("Label1"));
     m_helpText->setGeometry(twips(60, 90, 6195, 3765));

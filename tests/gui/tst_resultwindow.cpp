@@ -110,10 +110,10 @@ void TestResultWindow::titleFrameAndLayout()
                        " пример:\r\nPrivate Sub Command1_Click()\r\nChisloplet\r\nEnd Sub\r\n"
                        "или\r\nPrivate Sub Form_Load()\r\nChisloplet\r\nEnd Sub\r\n"
                        "С местом «Chisloplet =»: MsgBox Chisloplet(), в Excel =Chisloplet()");
-    // On X11, after an empty line, what becomes of the copied code (tst_clipboardmanager).
+    // On X11, on the next line, what becomes of the copied code (tst_clipboardmanager).
     const QString helpText = result.find<QLabel>("Label1")->text();
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        QVERIFY2(helpText.startsWith(instruction + QStringLiteral("\r\n\r\nБез менеджера")),
+        QVERIFY2(helpText.startsWith(instruction + QStringLiteral("\r\nБез менеджера")),
                  qPrintable(helpText));
     else
         QCOMPARE(helpText, instruction);
