@@ -40,6 +40,11 @@ QString assembleFunction(const CompositionState &state)
     return text;
 }
 
+bool passesProcedureLimit(QStringView functionText)
+{
+    return functionText.size() > ProcedureLimitBytes;
+}
+
 GeneratedFunction generateFunction(CompositionState &state)
 {
     Requests requests;

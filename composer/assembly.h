@@ -14,6 +14,12 @@ namespace chisloplet {
 // followed by CR LF. Reads the state, changes nothing.
 QString assembleFunction(const CompositionState &state);
 
+// VB6 refuses a procedure whose compiled form passes 64 KB ("Procedure too large"). What it
+// compiles cannot be seen from here; the function's source, one byte a character in
+// Windows-1251 (what the code page lacks goes in as ChrW), is the measure warned by.
+inline constexpr qsizetype ProcedureLimitBytes = 64 * 1024;
+bool passesProcedureLimit(QStringView functionText);
+
 struct GeneratedFunction
 {
     QString text;

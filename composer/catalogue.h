@@ -115,10 +115,15 @@ inline constexpr QStringView GatherFirst = u"Generator =";
 inline constexpr QStringView GatherMore = u"Generator = Generator +";
 inline constexpr QStringView GatheredText = u"Generator";
 
-// Offered in this order by the target list.
-inline constexpr std::array<QStringView, 5> TargetChoices = {
-    u"Form1.Caption =", u"Form1.Print ", u"Label1.Caption =", u"Text1.Text =", u"Сам расположу =",
+// Offered in this order by the target list. The first four are a VB6 form's controls; the
+// user writes the own place in; the function's own name makes it return the phrase, which is
+// what VBA hosts (Excel, Word, Access), having no Form1, call it for.
+inline constexpr std::array<QStringView, 6> TargetChoices = {
+    u"Form1.Caption =", u"Form1.Print ",    u"Label1.Caption =",
+    u"Text1.Text =",    u"Сам расположу =", u"Chisloplet =",
 };
+inline constexpr std::size_t OwnPlaceTarget = 4;
+inline constexpr std::size_t ReturnValueTarget = 5;
 
 inline constexpr std::array<QStringView, 12> MonthArrayTexts = {
     uR"~(NovMesyz(1) = "Января" '****************************)~",

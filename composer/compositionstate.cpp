@@ -100,6 +100,8 @@ QStringList CompositionState::targetChoices()
 
 Requests CompositionState::chooseTarget(const QString &targetText)
 {
+    if (m_outputStatement.size() > m_outputTarget.size())
+        m_piecesLeftOut = true;
     m_outputStatement = targetText;
     m_outputTarget = targetText;
     return Request::ShowPanel;

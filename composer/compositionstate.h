@@ -70,6 +70,9 @@ public:
     const LineList &arrayLines() const { return m_arrayLines; }
     const QString &joiner() const { return m_joiner; }
     bool yearStatementPending() const { return m_yearStatementPending; }
+    // Whether a target chosen again dropped pieces from the output statement: the preview
+    // still shows them, the code no longer holds them.
+    bool piecesLeftOut() const { return m_piecesLeftOut; }
 
     const QString &declarationSlot(catalogue::Declaration entry) const
     {
@@ -103,6 +106,7 @@ private:
     std::array<QString, catalogue::ConsumableStatementCount> m_statementSlots;
     LineList m_dayArraySlot;
     bool m_yearStatementPending = false;
+    bool m_piecesLeftOut = false;
 };
 
 } // namespace chisloplet

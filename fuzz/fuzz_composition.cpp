@@ -8,7 +8,7 @@
 //
 // Input format, repeated until the input ends (a step cut short by the end still runs):
 //   opcode byte (taken modulo the number of operations), then the step's arguments:
-//   - target:  1 byte, the TargetChoices entry (modulo 5)
+//   - target:  1 byte, the TargetChoices entry (modulo their number)
 //   - index:   1 byte b; 0xF0 to 0xFF: a raw 4-byte little-endian int follows (any int);
 //              otherwise b % 8 - 2, that is -2 to 5, around the tables' bounds
 //   - text:    1 byte k, kind = k >> 6, n = k & 63:

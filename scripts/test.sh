@@ -46,6 +46,8 @@ stage "reuse lint" reuse lint
 stage "debian/copyright matches REUSE" scripts/check-copyright.py
 stage "clang-format" clang_format_check
 stage "shellcheck" shellcheck_scripts
+# No two source files lean on each other, and the core leans on no window.
+stage "include layering (scripts/check-includes.py)" scripts/check-includes.py
 stage "build (default preset)" build_default
 stage "ctest (default preset, offscreen)" ctest --preset default
 stage "ctest -L gui under Xvfb" gui_under_xvfb

@@ -3,6 +3,7 @@
 
 #include "assembly.h"
 #include "compositionsteps.h"
+#include "windows1251.h"
 #include "workedexample.h"
 
 #include <QRegularExpression>
@@ -41,6 +42,8 @@ private Q_SLOTS:
     void functionText();
     void assemblingChangesNothing();
     void pendingYearIsDeliveredAtGenerate();
+    void ownTextPastTheProcedureLimit_data();
+    void ownTextPastTheProcedureLimit();
 };
 
 void TestAssembly::workedExample()
@@ -176,6 +179,37 @@ void TestAssembly::pendingYearIsDeliveredAtGenerate()
     const GeneratedFunction again = generateFunction(state);
     QCOMPARE(again.requests, Requests());
     QCOMPARE(again.text, generated.text);
+}
+
+void TestAssembly::ownTextPastTheProcedureLimit_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("fits"); // repeats of unit that keep the function within 64 KB
+    // The figures the README gives, for an own text alone on the place «Chisloplet =».
+    QTest::newRow("Windows-1251 letters") << u"ж"_s << 64830;
+    QTest::newRow("double quotes, doubled") << u"\""_s << 32415;
+    QTest::newRow("four-digit ChrW") << u"ә"_s << 5911;
+    QTest::newRow("five-digit ChrW") << u"中"_s << 5419;
+    QTest::newRow("emoji, two ChrW each") << u"😀"_s << 2709;
+}
+
+// The function's source against the own text: from what size the result window warns.
+void TestAssembly::ownTextPastTheProcedureLimit()
+{
+    QFETCH(QString, unit);
+    QFETCH(int, fits);
+    const auto function = [&unit](int repeats) {
+        CompositionState state;
+        state.chooseTarget(text(TargetChoices[ReturnValueTarget]));
+        state.insertOwnText(unit.repeated(repeats));
+        return assembleFunction(state);
+    };
+    const QString within = function(fits);
+    const QString past = function(fits + 1);
+    QVERIFY2(!passesProcedureLimit(within), qPrintable(QString::number(within.size())));
+    QVERIFY2(passesProcedureLimit(past), qPrintable(QString::number(past.size())));
+    // The measure is the source's bytes in Windows-1251: one a character.
+    QCOMPARE(windows1251::toWindows1251(past).size(), past.size());
 }
 
 QTEST_APPLESS_MAIN(TestAssembly)

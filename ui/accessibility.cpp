@@ -3,8 +3,6 @@
 
 #include "accessibility.h"
 
-#include "clicks.h"
-
 #include <QAccessibleWidget>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -14,31 +12,6 @@
 namespace chisloplet {
 
 namespace {
-
-class ClickableInterface : public QAccessibleWidget
-{
-public:
-    ClickableInterface(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
-
-    QStringList actionNames() const override
-    {
-        const Clicks *clicks = Clicks::of(widget());
-        QStringList names = QAccessibleWidget::actionNames();
-        if (clicks && clicks->acts())
-            names.prepend(pressAction());
-        return names;
-    }
-
-    void doAction(const QString &actionName) override
-    {
-        if (actionName != pressAction()) {
-            QAccessibleWidget::doAction(actionName);
-            return;
-        }
-        if (Clicks *clicks = Clicks::of(widget()))
-            clicks->click();
-    }
-};
 
 // The text area of a multi-line box: part of the box, which has the focus and the name. Left
 // alone it is a second, unnamed object that reports the box's focus as its own.
@@ -74,8 +47,6 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
     // A top-level QWidget is otherwise reported as a filler.
     if (className == QLatin1String("chisloplet::MainWindow"))
         return new QAccessibleWidget(widget, QAccessible::Window);
-    if (const Clicks *clicks = Clicks::of(widget))
-        return new ClickableInterface(widget, clicks->role());
     return nullptr;
 }
 

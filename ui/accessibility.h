@@ -9,8 +9,8 @@ class QString;
 namespace chisloplet {
 
 // Tells screen readers what the program's own kinds of widget are: the main window is a
-// window, and a widget with clicks (a link, a help text, a help overlay) offers a press action.
-// Called by each window before it creates its widgets; registers once.
+// window, and a multi-line box's text area is part of the box. Called by each window before it
+// creates its widgets; registers once.
 void registerAccessibility();
 
 // What screen readers are told about a widget is made once and kept, as early as the widget's

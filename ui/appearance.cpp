@@ -3,8 +3,6 @@
 
 #include "appearance.h"
 
-#include "boxedge.h"
-
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -235,15 +233,6 @@ void setButtonFace(QWidget *button, const QColor &face)
     palette.setColor(QPalette::ButtonText,
                      readableOn(face, systemColour(SystemColour::ButtonText)));
     button->setPalette(palette);
-}
-
-void setBoxColours(QWidget *box)
-{
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, systemColour(SystemColour::WindowBackground));
-    palette.setColor(QPalette::Text, systemColour(SystemColour::WindowText));
-    box->setPalette(palette);
-    BoxEdge::install(box);
 }
 
 } // namespace chisloplet::appearance

@@ -71,8 +71,5 @@ void setBackground(QWidget *widget, const QColor &colour);
 void setTextColour(QWidget *widget, const QColor &colour, const QColor &background);
 // A push button with a coloured face keeps its caption in the button text colour.
 void setButtonFace(QWidget *button, const QColor &face);
-// A text box or list: window background and window text, and an edge where that background
-// does not stand out from the window (BoxEdge).
-void setBoxColours(QWidget *box);
 
 } // namespace chisloplet::appearance

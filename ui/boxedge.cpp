@@ -51,4 +51,14 @@ bool BoxEdge::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
+void setBoxColours(QWidget *box)
+{
+    using namespace appearance;
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, systemColour(SystemColour::WindowBackground));
+    palette.setColor(QPalette::Text, systemColour(SystemColour::WindowText));
+    box->setPalette(palette);
+    BoxEdge::install(box);
+}
+
 } // namespace chisloplet

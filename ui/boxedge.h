@@ -27,4 +27,8 @@ private:
     QWidget *m_box;
 };
 
+// A text box or list: window background and window text, and an edge where that background
+// does not stand out from the window.
+void setBoxColours(QWidget *box);
+
 } // namespace chisloplet

@@ -6,6 +6,7 @@
 #include "accessibility.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -45,6 +46,41 @@ protected:
     }
 };
 
+// What a screen reader is told about a widget with clicks: its role, and a press action where
+// a click does something.
+class ClickableInterface : public QAccessibleWidget
+{
+public:
+    ClickableInterface(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    QStringList actionNames() const override
+    {
+        const Clicks *clicks = Clicks::of(widget());
+        QStringList names = QAccessibleWidget::actionNames();
+        if (clicks && clicks->acts())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName != pressAction()) {
+            QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        if (Clicks *clicks = Clicks::of(widget()))
+            clicks->click();
+    }
+};
+
+QAccessibleInterface *clickableInterface(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (const Clicks *clicks = Clicks::of(widget))
+        return new ClickableInterface(widget, clicks->role());
+    return nullptr;
+}
+
 } // namespace
 
 Clicks::Clicks(QWidget *widget, QAccessible::Role role) : QObject(widget), m_role(role)
@@ -56,6 +92,11 @@ Clicks *Clicks::on(QWidget *widget, QAccessible::Role role)
 {
     if (Clicks *existing = of(widget))
         return existing;
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(clickableInterface);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     auto *clicks = new Clicks(widget, role);
     renewAccessible(widget);
     return clicks;

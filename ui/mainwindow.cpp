@@ -6,8 +6,10 @@
 #include "accessibility.h"
 #include "appearance.h"
 #include "assembly.h"
+#include "boxedge.h"
 #include "buildoptions.h"
 #include "capacityguard.h"
+#include "catalogue.h"
 #include "clicks.h"
 #include "focusring.h"
 #include "helplinks.h"
@@ -555,12 +557,17 @@ void MainWindow::setToolTips()
     m_generateButton->setToolTip(tr("Показать код функции Chisloplet в отдельном окне"));
     //: Tooltip of the Help button.
     m_helpButton->setToolTip(tr("Показать справку и ссылки"));
-    // The last target, «Сам расположу =», leaves the place to the user.
-    const int ownPlace = m_targets->count() - 1;
+    // «Сам расположу =» leaves the place to the user.
+    const int ownPlace = int(catalogue::OwnPlaceTarget);
     //: Tooltip of the target «Сам расположу =».
     m_targets->setItemData(ownPlace,
                            tr("Место вывода впишите в код сами: замените «Сам расположу» "
                               "перед «=» в строке вывода"),
+                           Qt::ToolTipRole);
+    //: Tooltip of the target «Chisloplet =».
+    m_targets->setItemData(int(catalogue::ReturnValueTarget),
+                           tr("Функция вернёт фразу: MsgBox Chisloplet(), в Excel "
+                              "=Chisloplet(); для VBA, где нет Form1"),
                            Qt::ToolTipRole);
 }
 
@@ -620,6 +627,7 @@ void MainWindow::generate()
     connect(m_result.get(), &ResultWindow::closed, this, &MainWindow::endProgram);
     m_result->setCode(generated.text);
     m_result->setPrintedPhrase(printedPhrase(m_state, m_today, m_runTimeSettings));
+    m_result->setPiecesLeftOut(m_state.piecesLeftOut());
     m_result->show();
     hide();
 }

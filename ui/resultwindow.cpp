@@ -5,11 +5,14 @@
 
 #include "accessibility.h"
 #include "appearance.h"
+#include "boxedge.h"
 #include "capacityguard.h"
 #include "clicks.h"
 #include "focusring.h"
 #include "windowmanager.h"
 
+#include "assembly.h"
+#include "catalogue.h"
 #include "modulefile.h"
 #include "wholefile.h"
 
@@ -60,7 +63,11 @@ constexpr const char *HelpText = QT_TRANSLATE_NOOP(
                                 "Chisloplet\r\n"
                                 "End Sub");
 
-//: Follows the instruction text on X11 desktops, after an empty line.
+//: The line after the instruction text; %1 is the target «Chisloplet =», which makes the
+//: function return the phrase.
+constexpr const char *ReturnValueHelp = QT_TRANSLATE_NOOP(
+    "chisloplet::ResultWindow", "С местом «%1»: MsgBox Chisloplet(), в Excel =Chisloplet()");
+//: Follows the instruction text and the line on the place «Chisloplet =», on X11 desktops.
 constexpr const char *ClipboardAdvice = QT_TRANSLATE_NOOP(
     "chisloplet::ResultWindow",
     "Без менеджера буфера обмена (X11) код пропадёт из буфера, когда программа закроется: "
@@ -82,6 +89,17 @@ constexpr int Gap = 4;
 // the window a tenth of a second. Its start is what can be read in the box anyway.
 constexpr qsizetype PhraseShownLength = 2000;
 constexpr QStringView PhraseCut = u"…";
+//: Shown, greyed, in the printed phrase's box when the function prints the empty text.
+constexpr const char *EmptyPhrase =
+    QT_TRANSLATE_NOOP("chisloplet::ResultWindow", "(пустая строка)");
+//: A line above the printed phrase, when a target chosen again dropped pieces from the code.
+constexpr const char *PiecesLeftOutNote = QT_TRANSLATE_NOOP(
+    "chisloplet::ResultWindow",
+    "Части, выбранные до последнего выбора места вывода, в код не вошли и не выводятся.");
+//: A line above the printed phrase for a function over VB6's procedure limit; %1 is its size.
+constexpr const char *ProcedureLimitNote =
+    QT_TRANSLATE_NOOP("chisloplet::ResultWindow",
+                      "Код функции — %1 КБ, больше 64 КБ: VB6 может отказаться его компилировать.");
 
 constexpr QStringView ModuleSuffix = u"bas";
 constexpr QStringView SuggestedModuleName = u"Chisloplet.bas";
@@ -99,6 +117,7 @@ constexpr const char *ClientName = QT_TRANSLATE_NOOP("chisloplet::ResultWindow",
 constexpr const char *CodeBoxName = QT_TRANSLATE_NOOP("chisloplet::ResultWindow", "Код функции");
 constexpr const char *HelpName = QT_TRANSLATE_NOOP("chisloplet::ResultWindow", "Справка");
 constexpr const char *MenuBarName = QT_TRANSLATE_NOOP("chisloplet::ResultWindow", "Меню");
+constexpr const char *NotesName = QT_TRANSLATE_NOOP("chisloplet::ResultWindow", "Замечания к коду");
 
 } // namespace
 
@@ -231,6 +250,14 @@ ResultWindow::ResultWindow()
                           PhraseHeight);
     setBoxColours(m_phrase);
     m_phraseCaption->setBuddy(m_phrase);
+    // The phrase box shows its text exactly as printed; the empty text says what it is.
+    m_phrase->setPlaceholderText(tr(EmptyPhrase));
+
+    m_notes = new QLabel(client);
+    m_notes->setObjectName(QStringLiteral("Label3"));
+    setTextColour(m_notes, systemColour(SystemColour::WindowBackground),
+                  systemColour(SystemColour::WindowText));
+    m_notes->hide();
 
     // Where the last save went: over the foot of the code box for a while, until the code changes.
     m_saveNote = new QLabel(client);
@@ -258,10 +285,12 @@ ResultWindow::ResultWindow()
     Clicks::on(m_helpPanel, QAccessible::Pane);
     m_helpPanel->hide();
 
-    QString helpText = tr(HelpText);
+    QString helpText =
+        tr(HelpText) + u"\r\n" +
+        tr(ReturnValueHelp).arg(catalogue::TargetChoices[catalogue::ReturnValueTarget]);
     // On X11 the copied code lasts only as long as the program, unless a clipboard manager runs.
     if (onX11())
-        helpText += u"\r\n\r\n" + tr(ClipboardAdvice);
+        helpText += u"\r\n" + tr(ClipboardAdvice); // a blank line would not fit
     m_helpText = new QLabel(helpText, m_helpPanel);
     m_helpText->setObjectName(QStringLiteral("Label1"));
     m_helpText->setGeometry(twips(60, 90, 6195, 3765));
@@ -297,7 +326,37 @@ ResultWindow::ResultWindow()
 
 void ResultWindow::setCode(const QString &functionText)
 {
+    m_functionText = functionText;
     m_codeBox->setPlainText(functionText);
+    showNotes();
+}
+
+void ResultWindow::setPiecesLeftOut(bool leftOut)
+{
+    m_piecesLeftOut = leftOut;
+    showNotes();
+}
+
+void ResultWindow::showNotes()
+{
+    QStringList notes;
+    if (m_piecesLeftOut)
+        notes.append(tr(PiecesLeftOutNote));
+    if (passesProcedureLimit(m_functionText)) {
+        const qsizetype kilobytes = (m_functionText.size() + 1023) / 1024;
+        notes.append(tr(ProcedureLimitNote).arg(kilobytes));
+    }
+    // One line each, above the phrase; the code box gives up their room.
+    m_notes->setText(notes.join(u'\n'));
+    m_notes->setAccessibleName(notes.isEmpty() ? tr(NotesName) : notes.join(u' '));
+    const int height = notes.isEmpty() ? 0 : m_notes->sizeHint().height();
+    m_notes->setGeometry(CodeBoxGeometry.left(), PhraseTop - Gap - height, CodeBoxGeometry.width(),
+                         height);
+    m_notes->setVisible(!notes.isEmpty());
+    QRect codeBox = CodeBoxGeometry;
+    if (!notes.isEmpty())
+        codeBox.setBottom(m_notes->geometry().top() - 1 - Gap);
+    m_codeBox->setGeometry(codeBox);
 }
 
 void ResultWindow::noteCopy()
@@ -324,7 +383,8 @@ void ResultWindow::setPrintedPhrase(const QString &phrase)
         m_phrase->setToolTip(
             tr("Показано начало фразы; всего в ней знаков: %1.").arg(phrase.size()));
     }
-    m_phrase->setAccessibleDescription(m_phrase->toolTip());
+    m_phrase->setAccessibleDescription(phrase.isEmpty() ? m_phrase->placeholderText()
+                                                        : m_phrase->toolTip());
     m_phrase->setCursorPosition(0);
 }
 

@@ -51,6 +51,9 @@ public:
     void setCode(const QString &functionText);
     // What the function prints when run today, shown below the code.
     void setPrintedPhrase(const QString &phrase);
+    // Whether pieces picked before the last target are missing from the code; a line above
+    // the phrase says so.
+    void setPiecesLeftOut(bool leftOut);
 
 Q_SIGNALS:
     // The user closed the window; the program ends.
@@ -70,14 +73,19 @@ private:
     void saveAsModule();
     void showSaveFailure(const QString &message);
     void showSaveNote(const QString &path);
+    // The lines between the code and the phrase: what the code lacks or may not compile in.
+    void showNotes();
 
+    QString m_functionText;
     CodeBox *m_codeBox = nullptr;      // Text1
     QLabel *m_phraseCaption = nullptr; // Label2
     QLineEdit *m_phrase = nullptr;     // Text2
-    QAction *m_saveItem = nullptr;     // menySave
-    QFrame *m_helpPanel = nullptr;     // Frame1
-    QLabel *m_helpText = nullptr;      // Label1
-    QAction *m_helpItem = nullptr;     // meny
+    QLabel *m_notes = nullptr;         // Label3
+    bool m_piecesLeftOut = false;
+    QAction *m_saveItem = nullptr; // menySave
+    QFrame *m_helpPanel = nullptr; // Frame1
+    QLabel *m_helpText = nullptr;  // Label1
+    QAction *m_helpItem = nullptr; // meny
 
     // Where the last save went, for a while.
     QLabel *m_saveNote = nullptr; // LabelSaved

@@ -173,7 +173,8 @@ void TestAccessibility::windowsAreWindows()
     const QString instruction =
         QStringLiteral("1.Скопоируйте код функции в свое приложение. 2.Для вызова используйте "
                        "ключевое слово   Chisloplet пример: Private Sub Command1_Click() "
-                       "Chisloplet End Sub или Private Sub Form_Load() Chisloplet End Sub");
+                       "Chisloplet End Sub или Private Sub Form_Load() Chisloplet End Sub "
+                       "С местом «Chisloplet =»: MsgBox Chisloplet(), в Excel =Chisloplet()");
     // On X11 the help goes on to say what becomes of the copied code.
     const QString help = nameOf(both.driver.find("Label1"));
     if (QGuiApplication::platformName() == QLatin1String("xcb"))

@@ -5,8 +5,10 @@
 #include "windowdriver.h"
 
 #include "catalogue.h"
+#include "modulefile.h"
 #include "workedexample.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,6 +30,7 @@ private Q_SLOTS:
     void panelShowsLastPicksAgain();
     void previewBoxAndPreviewStayInStep();
     void generateWithinHalfSecondOfYearPick();
+    void functionThatReturnsThePhrase();
 };
 
 void TestComposing::roadOfOneComposition()
@@ -216,6 +219,40 @@ void TestComposing::generateWithinHalfSecondOfYearPick()
     QVERIFY(!timer->isActive());
     QVERIFY(!driver.window().composition().yearStatementPending());
     QVERIFY(!driver.window().isVisible());
+}
+
+// The last target makes the function return the phrase, for the VBA hosts that have no Form1:
+// picked, taken back and taken again like any other, down to the module and the phrase line.
+void TestComposing::functionThatReturnsThePhrase()
+{
+    WindowDriver driver;
+    const CompositionState &state = driver.window().composition();
+    QVERIFY(driver.pickInView("Combo1", 5));
+    QCOMPARE(driver.list("Combo1")->currentText(), QStringLiteral("Chisloplet ="));
+    QVERIFY(driver.isShown("Frame4"));
+    QVERIFY(driver.pickInView("Combo3", 4));
+    QCOMPARE(driver.find<QLineEdit>("Text1")->text(), QStringLiteral(" вс"));
+    const QString statement =
+        QStringLiteral("Chisloplet =\"  \"+WeekdayName(CisloDniaNedeli, True, 0)");
+    QCOMPARE(state.outputStatement(), statement);
+
+    QVERIFY(activate(&driver.window()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(state.outputStatement(), QStringLiteral("Chisloplet ="));
+    QCOMPARE(driver.find<QLineEdit>("Text1")->text(), QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(state.outputStatement(), statement);
+
+    QVERIFY(driver.click("Command1"));
+    QVERIFY(driver.click("Command3"));
+    ResultWindow *result = driver.generate();
+    QVERIFY(result);
+    const QStringList lines = driver.codeBox()->toPlainText().split(u'\n');
+    QVERIFY(lines.contains(statement + QStringLiteral("+MyDate")));
+    QVERIFY(moduleText(driver.codeBox()->toPlainText())
+                .contains(QStringLiteral("\r\nPublic Function  Chisloplet()")));
+    // Sunday 20 November 2005 on a Russian system: Windows' short name and short date.
+    QCOMPARE(driver.find<QLineEdit>("Text2")->text(), QStringLiteral("  Вс20.11.2005"));
 }
 
 QTEST_MAIN(TestComposing)

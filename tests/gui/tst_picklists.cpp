@@ -63,7 +63,8 @@ void TestPickLists::pickInDropDown_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("entry");
     QTest::addRow("target, first") << "Combo1" << 0 << "Form1.Caption =";
-    QTest::addRow("target, last") << "Combo1" << 4 << "Сам расположу =";
+    QTest::addRow("target, own place") << "Combo1" << 4 << "Сам расположу =";
+    QTest::addRow("target, last") << "Combo1" << 5 << "Chisloplet =";
     QTest::addRow("weekday, first") << "Combo3" << 0 << "7";
     QTest::addRow("weekday, last") << "Combo3" << 4 << "вс";
     QTest::addRow("month, first") << "Combo4" << 0 << "11";
@@ -138,12 +139,12 @@ void TestPickLists::arrowsStopAtTheEnds()
     QVERIFY(driver.pressOnList("Combo1", Qt::Key_Down));
     QVERIFY(driver.pressOnList("Combo1", Qt::Key_Down));
     QCOMPARE(driver.window().composition().outputStatement(), QStringLiteral("Form1.Print "));
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         QVERIFY(driver.pressOnList("Combo1", Qt::Key_Down));
-    QCOMPARE(driver.window().composition().outputStatement(), QStringLiteral("Сам расположу ="));
+    QCOMPARE(driver.window().composition().outputStatement(), QStringLiteral("Chisloplet ="));
     const Snapshot atEnd = snapshot(driver);
     QVERIFY(driver.pressOnList("Combo1", Qt::Key_Down));
-    QCOMPARE(driver.list("Combo1")->currentIndex(), 4);
+    QCOMPARE(driver.list("Combo1")->currentIndex(), 5);
     QVERIFY(snapshot(driver) == atEnd);
 }
 

@@ -60,6 +60,8 @@ private Q_SLOTS:
     void printedPhrase();
     void longPrintedPhrase_data();
     void longPrintedPhrase();
+    void notesAboveThePhrase_data();
+    void notesAboveThePhrase();
     void copyKeepsCrLf();
     void helpOverlay();
     void closingReportsTheEnd();
@@ -106,11 +108,12 @@ void TestResultWindow::titleFrameAndLayout()
         QStringLiteral("1.Скопоируйте код функции в свое приложение.\r\n"
                        "2.Для вызова используйте ключевое слово   Chisloplet\r\n"
                        " пример:\r\nPrivate Sub Command1_Click()\r\nChisloplet\r\nEnd Sub\r\n"
-                       "или\r\nPrivate Sub Form_Load()\r\nChisloplet\r\nEnd Sub");
-    // On X11, after an empty line, what becomes of the copied code (tst_clipboardmanager).
+                       "или\r\nPrivate Sub Form_Load()\r\nChisloplet\r\nEnd Sub\r\n"
+                       "С местом «Chisloplet =»: MsgBox Chisloplet(), в Excel =Chisloplet()");
+    // On X11, on the next line, what becomes of the copied code (tst_clipboardmanager).
     const QString helpText = result.find<QLabel>("Label1")->text();
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        QVERIFY2(helpText.startsWith(instruction + QStringLiteral("\r\n\r\nБез менеджера")),
+        QVERIFY2(helpText.startsWith(instruction + QStringLiteral("\r\nБез менеджера")),
                  qPrintable(helpText));
     else
         QCOMPARE(helpText, instruction);
@@ -160,12 +163,18 @@ void TestResultWindow::printedPhrase_data()
         << driver::steps({"pick Combo1 3", "type Text4 «Сегодня»", "click Command2",
                           "click Command1", "type Text5 завтра", "click Command3"})
         << QStringLiteral("«Сегодня»20.11.2005");
+    // The names as Windows' regional settings give them to Visual Basic, not the toolkit's.
     QTest::newRow("pieces before a new target dropped")
         << driver::steps({"pick Combo1 0", "pick Combo6 0", "click Command1", "pick Combo1 2",
                           "pick Combo3 4", "click Command1", "pick Combo4 1"})
-        << QStringLiteral("  вс  ноябрь");
+        << QStringLiteral("  Вс  Ноябрь");
+    QTest::newRow("returned by the function")
+        << driver::steps({"pick Combo1 5", "pick Combo4 1", "click Command1", "pick Combo3 4"})
+        << QStringLiteral("  Ноябрь  Вс");
     QTest::newRow("a new target with nothing after it")
         << driver::steps({"pick Combo1 0", "pick Combo3 0", "pick Combo1 1"}) << QString();
+    QTest::newRow("the function's return value, nothing after it")
+        << driver::steps({"pick Combo1 0", "pick Combo3 0", "pick Combo1 5"}) << QString();
 }
 
 void TestResultWindow::printedPhrase()
@@ -179,6 +188,10 @@ void TestResultWindow::printedPhrase()
     auto *box = driver.find<QLineEdit>("Text2");
     QVERIFY(box);
     QCOMPARE(box->text(), phrase);
+    // The empty text shows what it is, greyed, and is still copied as nothing.
+    QCOMPARE(box->placeholderText(), QStringLiteral("(пустая строка)"));
+    QCOMPARE(box->accessibleDescription(),
+             phrase.isEmpty() ? QStringLiteral("(пустая строка)") : QString());
     QVERIFY(box->isReadOnly());
     QVERIFY(box->isVisible());
     QCOMPARE(box->accessibleName(), QStringLiteral("Что функция выведет при запуске сегодня"));
@@ -219,6 +232,83 @@ void TestResultWindow::longPrintedPhrase()
     QCOMPARE(box->text(), shown);
     QCOMPARE(box->toolTip(), toolTip);
     QCOMPARE(box->accessibleDescription(), toolTip);
+}
+
+// One line above the phrase for each thing the code does not do as the main window showed it,
+// or may not do at all; the code box gives up their room and the rest of the layout stays.
+void TestResultWindow::notesAboveThePhrase_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("ownText"); // pasted and inserted after the steps, if any
+    QTest::addColumn<QStringList>("notes");
+    const QString leftOut = QStringLiteral(
+        "Части, выбранные до последнего выбора места вывода, в код не вошли и не выводятся.");
+    const auto tooLarge = [](int kilobytes) {
+        return QStringLiteral("Код функции — %1 КБ, больше 64 КБ: VB6 может отказаться его "
+                              "компилировать.")
+            .arg(kilobytes);
+    };
+    QTest::newRow("none") << driver::workedExampleSteps() << QString() << QStringList();
+    QTest::newRow("a new target with nothing after it")
+        << driver::steps({"pick Combo1 0", "pick Combo3 0", "pick Combo1 1"}) << QString()
+        << QStringList{leftOut};
+    QTest::newRow("a new target before more pieces")
+        << driver::steps({"pick Combo1 0", "pick Combo6 0", "click Command1", "pick Combo1 5",
+                          "pick Combo3 4"})
+        << QString() << QStringList{leftOut};
+    QTest::newRow("the same target again")
+        << driver::steps({"pick Combo1 2", "click Command3", "pick Combo1 2"}) << QString()
+        << QStringList{leftOut};
+    QTest::newRow("a target again before any piece")
+        << driver::steps({"pick Combo1 0", "pick Combo1 3", "pick Combo6 1"}) << QString()
+        << QStringList();
+    // Letters outside Windows-1251, each a ChrW(1241) of its own: 11 bytes a letter. 6,000 make
+    // 66,513 bytes of code, 5,900 make 65,409.
+    QTest::newRow("past 64 KB") << driver::steps({"pick Combo1 0"}) << QString(6000, u'ә')
+                                << QStringList{tooLarge(65)};
+    QTest::newRow("under 64 KB") << driver::steps({"pick Combo1 0"}) << QString(5900, u'ә')
+                                 << QStringList();
+    QTest::newRow("both") << driver::steps({"pick Combo1 0", "pick Combo6 0", "pick Combo1 3",
+                                            "click Command1"})
+                          << QString(60000, u'ж') + QString(1000, u'ә')
+                          << QStringList{leftOut, tooLarge(71)};
+}
+
+void TestResultWindow::notesAboveThePhrase()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, ownText);
+    QFETCH(QStringList, notes);
+    driver::WindowDriver driver;
+    QVERIFY(driver.performAll(steps));
+    if (!ownText.isEmpty()) {
+        QVERIFY(driver.paste("Text4", ownText));
+        QVERIFY(driver.click("Command2"));
+    }
+    ResultWindow *result = driver.generate();
+    QVERIFY(result);
+    QVERIFY(QTest::qWaitForWindowExposed(result));
+    auto *line = driver.find<QLabel>("Label3");
+    QVERIFY(line);
+    const QRect code = driver.find(driver::control::CodeBox)->geometry();
+    const QRect phrase = driver.find("Text2")->geometry();
+    QCOMPARE(line->isVisible(), !notes.isEmpty());
+    if (notes.isEmpty()) {
+        QCOMPARE(code, QRect(4, 4, 631, 411));
+        return;
+    }
+    QCOMPARE(line->text(), notes.join(u'\n'));
+    QCOMPARE(line->accessibleName(), notes.join(u' '));
+    // Each note on a line of its own, whole, between the code and the phrase.
+    QVERIFY(!line->wordWrap());
+    for (const QString &note : notes)
+        QVERIFY2(line->fontMetrics().horizontalAdvance(note) <= line->contentsRect().width(),
+                 qPrintable(note));
+    QVERIFY(line->geometry().height() >= line->sizeHint().height());
+    QCOMPARE(code.top(), 4);
+    QVERIFY(code.bottom() < line->geometry().top());
+    QVERIFY(line->geometry().bottom() < phrase.top());
+    QVERIFY(code.height() > 300);
 }
 
 void TestResultWindow::copyKeepsCrLf()

@@ -68,7 +68,7 @@ void TestStartState::listsHoldTodaysEntriesAndPrompts()
         {"Combo1",
          {QStringLiteral("Form1.Caption ="), QStringLiteral("Form1.Print "),
           QStringLiteral("Label1.Caption ="), QStringLiteral("Text1.Text ="),
-          QStringLiteral("Сам расположу =")},
+          QStringLiteral("Сам расположу ="), QStringLiteral("Chisloplet =")},
          QStringLiteral("Выбор места выполнения кода")},
         {"Combo3",
          {QStringLiteral("7"), QStringLiteral("7 день"), QStringLiteral("день 7"),

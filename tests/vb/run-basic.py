@@ -5,13 +5,14 @@
 
 Reads one JSON object on stdin and writes one on stdout:
 
-  in:  {"locale": "ru-RU",
+  in:  {"locale": "ru-RU", "returnTarget": "Chisloplet =",
         "runs": [{"date": "2024-02-29", "locale": "en-US",   (optional: instead of the above)
                   "expressions": ["WeekdayName(3, False, 0)", "CStr(Date)"],
                   "cases": [{"id": "...", "target": "Form1.Caption =", "code": "..."}]}]}
   out: {"runs": [{"date": ..., "locale": ..., "startSeconds": s, "runSeconds": s,
                   "expressions": [{"expression": ..., "value": ...} or {..., "error": {...}}],
-                  "cases": [{"id": ..., "value": "the phrase", "type": "String"}
+                  "cases": [{"id": ..., "rewritten": false, "value": "the phrase",
+                             "type": "String"}
                             or {"id": ..., "error": {"kind": "runtime", "number": 13,
                                                      "text": ..., "line": 6}}
                             or {"id": ..., "error": {"kind": "compile", "line": 4,
@@ -22,8 +23,10 @@ whose locale setting is the run's; the runs go side by side, one LibreOffice eac
 case and every expression gets a Basic library of its own, since one module that does not
 compile stops its whole library. The one change made to a function is its output statement's
 target (the last one chosen, or the final line that hands over what was gathered in
-Generator), which becomes "Chisloplet =" so that the function returns what it would print.
-Lines in "line" count from 1 at the function's header line.
+Generator), which becomes the return target (returnTarget, the program's "Chisloplet =") so
+that the function returns what it would print; a function whose target is that already runs
+as it is, and "rewritten" says which was done. Lines in "line" count from 1 at the function's
+header line.
 
 Exit status: 0 when every run could be made (the cases may still have failed), 2 for bad
 input, 3 when LibreOffice could not be started or reached, 77 when soffice, faketime or the
@@ -51,7 +54,6 @@ PARALLEL_RUNS = 4
 # 65,000 characters. A module longer than this is refused rather than risk a wrong phrase.
 MAX_MODULE_LENGTH = 64000
 
-RETURN_TARGET = "Chisloplet ="
 OUTPUT_COMMENT = "'Предыдущая строчка определяет место вывода функции"
 PRINT_TARGET = "Form1.Print "
 PROLOGUE = "Option VBASupport 1\n"
@@ -125,8 +127,8 @@ def split_lines(code):
     return lines
 
 
-def rewrite_target(lines, target):
-    """Lines with the output statement's target made "Chisloplet =", or raises InputError."""
+def rewrite_target(lines, target, return_target):
+    """Lines with the output statement's target made the return target, or raises InputError."""
     try:
         comment = len(lines) - 1 - lines[::-1].index(OUTPUT_COMMENT)
     except ValueError:
@@ -144,7 +146,7 @@ def rewrite_target(lines, target):
                 # Print with nothing after it prints an empty line.
                 rest = '""'
             result = list(lines)
-            result[index] = RETURN_TARGET + rest
+            result[index] = return_target + rest
             return result
     raise InputError("the output statement does not start with the target %r" % target)
 
@@ -312,17 +314,19 @@ def compile_error_line(office, lines):
     return cuts[low] if low < len(cuts) else len(lines)
 
 
-def run_case(office, case):
+def run_case(office, case, return_target):
     try:
-        return try_case(office, case)
+        return try_case(office, case, return_target)
     except CallError as error:
         return {"id": case.get("id"), "error": {"kind": "harness", "text": str(error)}}
 
 
-def try_case(office, case):
-    result = {"id": case.get("id")}
+def try_case(office, case, return_target):
+    result = {"id": case.get("id"), "rewritten": case["target"] != return_target}
+    lines = split_lines(case["code"])
     try:
-        lines = rewrite_target(split_lines(case["code"]), case["target"])
+        if result["rewritten"]:
+            lines = rewrite_target(lines, case["target"], return_target)
     except InputError as error:
         result["error"] = {"kind": "input", "text": str(error)}
         return result
@@ -407,7 +411,8 @@ def run_date(run):
         ready = time.monotonic()
         output = {"date": run["date"], "locale": run["locale"],
                   "expressions": [run_expression(office, e) for e in run.get("expressions", [])],
-                  "cases": [run_case(office, c) for c in run.get("cases", [])]}
+                  "cases": [run_case(office, c, run["returnTarget"])
+                            for c in run.get("cases", [])]}
         output["runSeconds"] = round(time.monotonic() - ready, 3)
     finally:
         office.close()
@@ -418,7 +423,9 @@ def run_date(run):
 
 def validate(request):
     if not isinstance(request, dict) or not isinstance(request.get("runs"), list):
-        raise InputError('expected {"locale": ..., "runs": [...]}')
+        raise InputError('expected {"locale": ..., "returnTarget": ..., "runs": [...]}')
+    if not isinstance(request.get("returnTarget"), str) or not request["returnTarget"]:
+        raise InputError("returnTarget needs the target that makes a function return")
     for run in request["runs"]:
         date = run.get("date") if isinstance(run, dict) else None
         if not isinstance(date, str) or len(date) != 10 or not date.replace("-", "").isdigit():
@@ -427,6 +434,7 @@ def validate(request):
             if not isinstance(case.get("code"), str) or not isinstance(case.get("target"), str):
                 raise InputError("each case needs code and target texts")
     for run in request["runs"]:
+        run["returnTarget"] = request["returnTarget"]
         run.setdefault("locale", request.get("locale", "ru-RU"))
         locale = run["locale"]
         if not isinstance(locale, str) or not locale.replace("-", "").isalnum():

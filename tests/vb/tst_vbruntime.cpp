@@ -1,21 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Chisloplet authors
 // SPDX-License-Identifier: MIT
 
-// The generated function run in a Basic interpreter: LibreOffice Basic in VBA mode, under
-// Russian settings on dates that matter, and under settings whose week starts on Sunday
-// (run-basic.py). Every composition must compile, run and return the phrase that the program
-// says it prints.
+// The generated function run in a Basic interpreter: LibreOffice Basic in VBA mode, on dates
+// that matter, under the locale the test runs in (ru_RU.UTF-8, or en_US.UTF-8 whose week starts
+// on Sunday; run-basic.py). Every composition must compile, run and return the phrase that the
+// result window says it prints, worked out from the settings the window gets under that locale.
 #include "assembly.h"
+#include "catalogue.h"
 #include "compositionstate.h"
 #include "compositionsteps.h"
 #include "printedphrase.h"
+#include "runtimesettings.h"
 
 #include <QDate>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 
 using namespace chisloplet;
@@ -30,25 +34,64 @@ struct BasicRun
     QString name() const { return locale + u' ' + date.toString(Qt::ISODate); }
 };
 
+// The interpreter's locale setting for the locale the test runs in, as the program sees it.
+QString runLocale()
+{
+    return QLocale::system().name().replace(u'_', u'-');
+}
+
+// The runs for the locale the test runs in.
 const QList<BasicRun> &basicRuns()
 {
     static const QList<BasicRun> runs = [] {
         QList<BasicRun> list;
-        for (QDate date : {
-                 QDate(2024, 2, 29),  // a leap day, a Thursday
-                 QDate(2025, 1, 1),   // the first of January, a Wednesday
-                 QDate(2024, 11, 10), // a Sunday
-                 QDate(2024, 6, 1),   // a Saturday, the first of a month
-                 QDate(2024, 12, 31), // the last day of the year, a Tuesday
-                 QDate(2023, 12, 31), // the last day of a year that is a Sunday
-             })
-            list.append({QStringLiteral("ru-RU"), date});
-        // Weeks that start on Sunday: each weekday number stands for another day.
-        for (QDate date : {QDate(2024, 11, 10), QDate(2024, 6, 1)})
-            list.append({QStringLiteral("en-US"), date});
+        if (runLocale() == u"ru-RU") {
+            for (QDate date : {
+                     QDate(2024, 2, 29),  // a leap day, a Thursday
+                     QDate(2025, 1, 1),   // the first of January, a Wednesday
+                     QDate(2024, 11, 10), // a Sunday
+                     QDate(2024, 6, 1),   // a Saturday, the first of a month
+                     QDate(2024, 12, 31), // the last day of the year, a Tuesday
+                     QDate(2023, 12, 31), // the last day of a year that is a Sunday
+                 })
+                list.append({runLocale(), date});
+        } else if (runLocale() == u"en-US") {
+            // Weeks that start on Sunday: each weekday number stands for another day. A
+            // one-digit month and day: 1/5/2026.
+            for (QDate date : {QDate(2024, 11, 10), QDate(2024, 6, 1), QDate(2026, 1, 5)})
+                list.append({runLocale(), date});
+        }
         return list;
     }();
     return runs;
+}
+
+// Where LibreOffice Basic itself writes otherwise than Visual Basic on Windows: its CStr(Date)
+// under en-US has two-digit months and days (01/05/2026), Windows' short date has not
+// (1/5/2026). Its dates in a printed phrase are compared in Windows' form.
+struct InterpreterDifference
+{
+    const char16_t *locale;
+    const char16_t *interpreterDate;
+    const char16_t *windowsDate;
+};
+constexpr InterpreterDifference InterpreterDifferences[] = {
+    {u"en-US", u"MM/dd/yyyy", u"M/d/yyyy"},
+};
+
+const InterpreterDifference *differenceIn(const QString &locale)
+{
+    for (const InterpreterDifference &difference : InterpreterDifferences) {
+        if (locale == difference.locale)
+            return &difference;
+    }
+    return nullptr;
+}
+
+// The settings as the main window gets them: the program hands it the system's locale.
+RunTimeSettings windowSettings(QDate date)
+{
+    return runTimeSettings(date, QLocale::system());
 }
 
 struct Composition
@@ -137,7 +180,8 @@ const QList<Composition> &compositions()
     static const QList<Composition> table = [] {
         QList<Composition> rows;
         const QStringList styles = styleSteps();
-        for (int target = 0; target < 5; ++target) {
+        const int targets = int(catalogue::TargetChoices.size());
+        for (int target = 0; target < targets; ++target) {
             const QString choose = QStringLiteral("target %1").arg(target);
             for (const QString &style : styles)
                 rows.append(
@@ -163,10 +207,11 @@ const QList<Composition> &compositions()
         // Between other pieces, on each kind of target in turn.
         for (qsizetype i = 0; i < ownTexts().size(); ++i) {
             const auto &[name, text] = ownTexts()[i];
-            rows.append({QStringLiteral("own text: ") + name,
-                         {QStringLiteral("target %1").arg(i % 5), QStringLiteral("day 0 entry"),
-                          QStringLiteral("add"), QStringLiteral("own ") + text,
-                          QStringLiteral("add"), QStringLiteral("year 1 entry")}});
+            rows.append(
+                {QStringLiteral("own text: ") + name,
+                 {QStringLiteral("target %1").arg(i % targets), QStringLiteral("day 0 entry"),
+                  QStringLiteral("add"), QStringLiteral("own ") + text, QStringLiteral("add"),
+                  QStringLiteral("year 1 entry")}});
         }
 
         for (const auto &[name, text] : ownTexts())
@@ -185,7 +230,7 @@ const QList<Composition> &compositions()
                      QStringList{QStringLiteral("target 0")} + joined(manyPieces.first(90))});
 
         // A new target: the pieces before it are no longer printed.
-        for (int target = 0; target < 5; ++target) {
+        for (int target = 0; target < targets; ++target) {
             rows.append({QStringLiteral("new target %1 at the end").arg(target),
                          {QStringLiteral("target 0"), QStringLiteral("weekday 3 entry"),
                           QStringLiteral("add"), QStringLiteral("day 1 entry"),
@@ -296,6 +341,8 @@ private Q_SLOTS:
     void initTestCase();
     void interpreterSettings_data();
     void interpreterSettings();
+    void namesAsTheWindowHasThem_data();
+    void namesAsTheWindowHasThem();
     void printsThePhrase_data();
     void printsThePhrase();
     void weekdayNameIsTheDays_data();
@@ -305,7 +352,6 @@ private Q_SLOTS:
 
 private:
     void addRows();
-    RunTimeSettings settingsOn(const QString &run, QDate date) const;
 
     // Per run, by its name: the expressions' values, and each composition's result by name.
     QHash<QString, QHash<QString, QJsonValue>> m_values;
@@ -314,6 +360,10 @@ private:
 
 void VbRuntimeTest::initTestCase()
 {
+    if (basicRuns().isEmpty())
+        QFAIL(qPrintable(QStringLiteral("no runs for the locale %1: run under ru_RU.UTF-8 or "
+                                        "en_US.UTF-8")
+                             .arg(runLocale())));
     QProcess check;
     check.start(harness(), {QStringLiteral("--check")});
     if (!check.waitForFinished(60000) || check.exitStatus() != QProcess::NormalExit)
@@ -348,9 +398,16 @@ void VbRuntimeTest::initTestCase()
                                 {QStringLiteral("expressions"), expressions},
                                 {QStringLiteral("cases"), cases}});
     }
-    const QJsonObject request{{QStringLiteral("runs"), runs}};
+    // A function that returns the phrase runs as it is; the others get that target instead.
+    const QJsonObject request{{QStringLiteral("returnTarget"),
+                               catalogue::TargetChoices[catalogue::ReturnValueTarget].toString()},
+                              {QStringLiteral("runs"), runs}};
 
     QProcess run;
+    // The harness's own locale is not the one under test.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    run.setProcessEnvironment(environment);
     run.start(harness(), {});
     QVERIFY(run.waitForStarted());
     run.write(QJsonDocument(request).toJson(QJsonDocument::Compact));
@@ -400,29 +457,6 @@ void VbRuntimeTest::addRows()
     }
 }
 
-// The names as the interpreter gives them: WeekdayName(n, False, 0) counts n from the first day
-// of the week, which Weekday(Date, 0) shows against the date's own weekday.
-RunTimeSettings VbRuntimeTest::settingsOn(const QString &run, QDate date) const
-{
-    const QHash<QString, QJsonValue> &values = m_values.value(run);
-    const auto text = [&values](const QString &expression) {
-        return values.value(expression).toString();
-    };
-    RunTimeSettings settings;
-    const int weekday = values.value(QStringLiteral("Weekday(Date, 0)")).toInt();
-    const int first = ((date.dayOfWeek() - weekday) % 7 + 7) % 7 + 1;
-    settings.firstDayOfWeek = Qt::DayOfWeek(first);
-    for (int n = 1; n <= 7; ++n) {
-        const std::size_t day = std::size_t((first - 1 + n - 1) % 7);
-        settings.weekdayNames[day] = text(QStringLiteral("WeekdayName(%1, False, 0)").arg(n));
-        settings.shortWeekdayNames[day] = text(QStringLiteral("WeekdayName(%1, True, 0)").arg(n));
-    }
-    for (int n = 1; n <= 12; ++n)
-        settings.monthNames[std::size_t(n - 1)] = text(QStringLiteral("MonthName(%1)").arg(n));
-    settings.dateText = text(QStringLiteral("CStr(Date)"));
-    return settings;
-}
-
 void VbRuntimeTest::interpreterSettings_data()
 {
     QTest::addColumn<QString>("run");
@@ -461,13 +495,54 @@ void VbRuntimeTest::interpreterSettings()
     QCOMPARE(values.value(QStringLiteral("MonthName(3)")).toString().toLower(), march);
 }
 
+void VbRuntimeTest::namesAsTheWindowHasThem_data()
+{
+    QTest::addColumn<QString>("run");
+    QTest::addColumn<QDate>("date");
+    for (const BasicRun &basicRun : basicRuns())
+        QTest::newRow(qPrintable(basicRun.name())) << basicRun.name() << basicRun.date;
+}
+
+// The interpreter's names, first day and date are Windows' regional texts, which the window
+// has for this locale; where the interpreter writes otherwise, it is the difference named.
+void VbRuntimeTest::namesAsTheWindowHasThem()
+{
+    QFETCH(QString, run);
+    QFETCH(QDate, date);
+    const QHash<QString, QJsonValue> &values = m_values.value(run);
+    const auto value = [&values](const QString &expression) {
+        return values.value(expression).toString();
+    };
+    const RunTimeSettings settings = windowSettings(date);
+    const int first = int(settings.firstDayOfWeek);
+    QCOMPARE(values.value(QStringLiteral("Weekday(Date, 0)")).toInt(),
+             (date.dayOfWeek() - first + 7) % 7 + 1);
+    for (int n = 1; n <= 7; ++n) {
+        const std::size_t day = std::size_t((first - 1 + n - 1) % 7);
+        QCOMPARE(value(QStringLiteral("WeekdayName(%1, False, 0)").arg(n)),
+                 settings.weekdayNames[day]);
+        QCOMPARE(value(QStringLiteral("WeekdayName(%1, True, 0)").arg(n)),
+                 settings.shortWeekdayNames[day]);
+    }
+    for (int n = 1; n <= 12; ++n)
+        QCOMPARE(value(QStringLiteral("MonthName(%1)").arg(n)),
+                 settings.monthNames[std::size_t(n - 1)]);
+    const QString interpreterDate = value(QStringLiteral("CStr(Date)"));
+    if (const InterpreterDifference *difference = differenceIn(run.section(u' ', 0, 0))) {
+        QCOMPARE(interpreterDate, date.toString(difference->interpreterDate));
+        QCOMPARE(settings.dateText, date.toString(difference->windowsDate));
+    } else {
+        QCOMPARE(settings.dateText, interpreterDate);
+    }
+}
+
 void VbRuntimeTest::printsThePhrase_data()
 {
     addRows();
 }
 
-// The function compiles, runs and returns the phrase that the program says it prints, worked
-// out with the interpreter's own names (so their capitals are not counted as faults).
+// The function compiles, runs and returns the phrase that the result window says it prints
+// under this locale; a function that returns the phrase itself runs as generated.
 void VbRuntimeTest::printsThePhrase()
 {
     QFETCH(QString, run);
@@ -479,8 +554,12 @@ void VbRuntimeTest::printsThePhrase()
     QCOMPARE(result.value(u"type").toString(), QStringLiteral("String"));
 
     const CompositionState state = compose(compositionSteps(composition));
-    const QString expected = printedPhrase(state, date, settingsOn(run, date));
-    const QString printed = result.value(u"value").toString();
+    QCOMPARE(result.value(u"rewritten").toBool(),
+             state.outputTarget() != catalogue::TargetChoices[catalogue::ReturnValueTarget]);
+    const QString expected = printedPhrase(state, date, windowSettings(date));
+    QString printed = result.value(u"value").toString();
+    if (const InterpreterDifference *known = differenceIn(run.section(u' ', 0, 0)))
+        printed.replace(date.toString(known->interpreterDate), date.toString(known->windowsDate));
     QVERIFY2(printed == expected, qPrintable(difference(printed, expected)));
 }
 
@@ -490,7 +569,7 @@ void VbRuntimeTest::weekdayNameIsTheDays_data()
     QTest::addColumn<QString>("composition");
     QTest::addColumn<QString>("dayName");
     for (const BasicRun &basicRun : basicRuns()) {
-        for (int target = 0; target < 5; ++target) {
+        for (int target = 0; target < int(catalogue::TargetChoices.size()); ++target) {
             const QString row = basicRun.name() + QStringLiteral(", target %1").arg(target);
             QTest::newRow(qPrintable(row + QStringLiteral(", full")))
                 << basicRun.name() << QStringLiteral("target %1, weekday 3").arg(target)

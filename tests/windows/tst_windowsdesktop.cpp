@@ -3,7 +3,8 @@
 
 // What only Windows has, read back through Windows' own calls: the clipboard formats that Visual
 // Basic pastes, the code kept on the clipboard once the program has ended, the regional settings
-// in the title and the style lists, the links handed to the shell, and the program's own window.
+// in the title, the style lists and the printed phrase, the links handed to the shell, and the
+// program's own window.
 // Run with Russian regional settings (ANSI code page 1251) on the windows platform.
 #include "today.h"
 #include "windowdriver.h"
@@ -248,6 +249,34 @@ void TestWindowsDesktop::regionalSettingsFillTitleAndLists()
 
     const QStringList months = entries("Combo4");
     QCOMPARE(months.value(1), windowsLocaleInfo(LOCALE_SMONTHNAME1 + LCTYPE(today.month() - 1)));
+
+    // What the function prints today, as the result window says: Windows' own names and short
+    // date, the ones Visual Basic reads (GetLocaleInfoEx, GetDateFormatEx), not the toolkit's.
+    WindowDriver driver(today, QLocale::system());
+    QVERIFY(driver.performAll(
+        steps({"pick Combo1 5", "pick Combo3 4", "click Command1", "pick Combo3 3",
+               "click Command1", "pick Combo4 1", "click Command1", "click Command3"})));
+    QVERIFY(driver.generate());
+    const LCTYPE day = LCTYPE(today.dayOfWeek() - 1); // LOCALE_S*DAYNAME1 is Monday
+    const QString shortName = windowsLocaleInfo(LOCALE_SABBREVDAYNAME1 + day);
+    const QString fullName = windowsLocaleInfo(LOCALE_SDAYNAME1 + day);
+    const QString monthName = windowsLocaleInfo(LOCALE_SMONTHNAME1 + LCTYPE(today.month() - 1));
+    QVERIFY(!shortName.isEmpty() && !fullName.isEmpty() && !monthName.isEmpty());
+    QCOMPARE(driver.find<QLineEdit>("Text2")->text(),
+             QStringLiteral("  ") + shortName + QStringLiteral("  ") + fullName +
+                 QStringLiteral("  ") + monthName + shortDate);
+    // Where the toolkit's own names for the system's locale differ, the record says so.
+    const QLocale system = QLocale::system();
+    const QString toolkit[] = {system.dayName(today.dayOfWeek(), QLocale::ShortFormat),
+                               system.dayName(today.dayOfWeek(), QLocale::LongFormat),
+                               system.standaloneMonthName(today.month(), QLocale::LongFormat),
+                               system.toString(today, QLocale::ShortFormat)};
+    const QString windows[] = {shortName, fullName, monthName, shortDate};
+    for (std::size_t i = 0; i < std::size(windows); ++i) {
+        if (toolkit[i] != windows[i])
+            qInfo("the toolkit gives «%s», Windows «%s»", qPrintable(toolkit[i]),
+                  qPrintable(windows[i]));
+    }
 
     // Run by changedRegionalSettings: the settings it made are the ones seen.
     if (qEnvironmentVariableIsSet(ExpectedFirstDayVariable))

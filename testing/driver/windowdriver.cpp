@@ -186,8 +186,10 @@ QStringList workedExampleSteps()
                   "click Command1", "pick Combo4 2", "click Command1", "pick Combo5 3"});
 }
 
-WindowDriver::WindowDriver()
-    : m_window(std::make_unique<MainWindow>(pinnedDate(), pinnedLocale(), m_links))
+WindowDriver::WindowDriver() : WindowDriver(pinnedDate(), pinnedLocale()) {}
+
+WindowDriver::WindowDriver(QDate today, const QLocale &locale)
+    : m_window(std::make_unique<MainWindow>(today, locale, m_links))
 {
     m_window->show();
     activate(m_window.get());

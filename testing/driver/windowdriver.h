@@ -146,6 +146,8 @@ class WindowDriver
 {
 public:
     WindowDriver();
+    // With the date and locale the program would pass, where a test reads the system's.
+    WindowDriver(QDate today, const QLocale &locale);
     ~WindowDriver();
 
     MainWindow &window() { return *m_window; }
