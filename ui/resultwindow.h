@@ -10,6 +10,7 @@ class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QTimer;
 
 namespace chisloplet {
 
@@ -46,7 +47,7 @@ class ResultWindow : public QMainWindow // Form2
 public:
     ResultWindow();
 
-    // The text becomes the whole content of the code box; it is also what a module file keeps.
+    // The text becomes the whole content of the code box.
     void setCode(const QString &functionText);
     // What the function prints when run today, shown below the code.
     void setPrintedPhrase(const QString &phrase);
@@ -68,7 +69,10 @@ private:
     void hideHelp();
     // After a copy: where the clipboard dies with the program, says so.
     void noteCopy();
+    // Saves what the code box holds, as edited, and says where it went or why it did not.
     void saveAsModule();
+    void showSaveFailure(const QString &message);
+    void showSaveNote(const QString &path);
     // The lines between the code and the phrase: what the code lacks or may not compile in.
     void showNotes();
 
@@ -82,6 +86,10 @@ private:
     QFrame *m_helpPanel = nullptr; // Frame1
     QLabel *m_helpText = nullptr;  // Label1
     QAction *m_helpItem = nullptr; // meny
+
+    // Where the last save went, for a while.
+    QLabel *m_saveNote = nullptr; // LabelSaved
+    QTimer *m_saveNoteTimer = nullptr;
 };
 
 } // namespace chisloplet

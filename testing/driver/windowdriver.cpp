@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -100,9 +101,11 @@ DialogWatch whenModal(std::function<void(Dialog *)> answer, bool fromSaveDialog 
 
 } // namespace
 
-DialogWatch answerNextSaveDialog(const QString &path)
+DialogWatch answerNextSaveDialog(const QString &path, QString *openedIn)
 {
-    return whenModal<QFileDialog>([path](QFileDialog *dialog) {
+    return whenModal<QFileDialog>([path, openedIn](QFileDialog *dialog) {
+        if (openedIn)
+            *openedIn = dialog->directory().absolutePath();
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
         QPushButton *accept = buttons ? buttons->button(QDialogButtonBox::Save) : nullptr;
@@ -136,10 +139,14 @@ DialogWatch answerNextSaveDialog(const QString &path)
     });
 }
 
-DialogWatch answerNextMessageBox(QString &text)
+DialogWatch answerNextMessageBox(QString &text, Qt::TextFormat *format)
 {
-    return whenModal<QMessageBox>([&text](QMessageBox *box) {
+    return whenModal<QMessageBox>([&text, format](QMessageBox *box) {
         text = box->text();
+        // What the user reads is the label's, which may take the text for markup.
+        if (const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            format && label)
+            *format = label->textFormat();
         QTest::keyClick(box, Qt::Key_Return);
     });
 }

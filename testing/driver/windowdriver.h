@@ -68,6 +68,7 @@ inline constexpr Control ResultForm{Window::Result, "Form2"};
 inline constexpr Control CodeBox{Window::Result, "Text1"};
 inline constexpr Control ResultHelpPanel{Window::Result, "Frame1"};
 inline constexpr Control ResultHelpText{Window::Result, "Label1"};
+inline constexpr Control SaveNote{Window::Result, "LabelSaved"};
 } // namespace control
 
 // Raised once a window has been painted completely: by a queued call, which runs after the
@@ -122,12 +123,13 @@ using DialogWatch = std::unique_ptr<QTimer>;
 // Answers the save dialog that is about to open, from inside its own event loop: goes to the
 // path's folder, then gives the file name and presses Save, and Yes where it asks whether to
 // replace the file; with an empty path presses Escape.
-// For Qt's own dialog: the test sets Qt::AA_DontUseNativeDialogs.
-[[nodiscard]] DialogWatch answerNextSaveDialog(const QString &path);
-// Once the next message box that is not the save dialog's own is up, keeps its text and closes
-// it with Return. text must outlive
-// the watch; it stays empty until then.
-[[nodiscard]] DialogWatch answerNextMessageBox(QString &text);
+// For Qt's own dialog: the test sets Qt::AA_DontUseNativeDialogs. Where openedIn is given, it
+// gets the folder that the dialog opened in.
+[[nodiscard]] DialogWatch answerNextSaveDialog(const QString &path, QString *openedIn = nullptr);
+// Once the next message box that is not the save dialog's own is up, keeps its text (and, where
+// format is given, how its label reads the text) and closes it with Return. text and format
+// must outlive the watch; they stay as they are until then.
+[[nodiscard]] DialogWatch answerNextMessageBox(QString &text, Qt::TextFormat *format = nullptr);
 
 // User actions, one a text: "pick <list> <position>" (a click in the list's drop-down),
 // "key <list> up|down" (an arrow key in its field), "click <widget>" or "type <box> <text>".

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // Saving the code as a module file through the result window's menu and its shortcut.
+#include "failingdisk.h"
 #include "windowdriver.h"
 
 #include "workedexample.h"
@@ -9,9 +10,13 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
@@ -22,6 +27,7 @@
 
 using namespace chisloplet;
 using namespace chisloplet::driver;
+using namespace Qt::StringLiterals;
 using chisloplet::test::testData;
 
 namespace {
@@ -38,6 +44,19 @@ struct Generated
         result = driver.generate();
         if (result)
             activate(result);
+    }
+
+    // Types the text at the end of the code, on the empty line after "End Function"; a line
+    // break as Return.
+    void typeAtEnd(const QString &text)
+    {
+        QTest::keyClick(driver.codeBox(), Qt::Key_End, Qt::ControlModifier);
+        const QStringList lines = text.split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(driver.codeBox(), Qt::Key_Return);
+            typeText(driver.codeBox(), lines[i]);
+        }
     }
 
     void save(Way way)
@@ -95,6 +114,12 @@ private Q_SLOTS:
     void cancelWritesNothing();
     void failedWriteSaysWhy_data();
     void failedWriteSaysWhy();
+    void failingDiskKeepsTheOldModule_data();
+    void failingDiskKeepsTheOldModule();
+    void savesTheEditedCode_data();
+    void savesTheEditedCode();
+    void refusesWhatTheCodePageLacks();
+    void opensInTheLastFolder();
 
 private:
     QTemporaryDir m_home;
@@ -161,6 +186,17 @@ void TestSaveModule::savesTheModule()
     QCOMPARE(contents(QDir(folder.path()).filePath(saved)),
              testData(QStringLiteral("worked-example.bas")));
     QVERIFY(generated.result->isVisible());
+    // A note under the code, not a box to close, says where it went, until the code changes.
+    auto *note = generated.driver.find<QLabel>(control::SaveNote);
+    QVERIFY(note);
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->toolTip(), u"Модуль сохранён в файл «" +
+                                  QDir::toNativeSeparators(QDir(folder.path()).filePath(saved)) +
+                                  u"».");
+    QVERIFY(generated.result->centralWidget()->rect().contains(note->geometry()));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    generated.typeAtEnd(QStringLiteral("x"));
+    QVERIFY(!note->isVisible());
 }
 
 void TestSaveModule::cancelWritesNothing()
@@ -231,6 +267,151 @@ void TestSaveModule::failedWriteSaysWhy()
     QCOMPARE(QFile::exists(path), fileThere);
     QCOMPARE(contents(path), before);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), fileThere ? 1 : 0);
+}
+
+void TestSaveModule::failingDiskKeepsTheOldModule_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("takenFirst"); // bytes the disk takes before it is full
+    QTest::newRow("full at once") << QStringLiteral("Chisloplet.bas") << qint64(0);
+    QTest::newRow("full halfway") << QStringLiteral("Chisloplet.bas") << qint64(1000);
+#ifndef Q_OS_WIN // names there cannot hold < and >
+    QTest::newRow("a name that reads as markup")
+        << QStringLiteral("<h1>Заголовок<img src=module.png>.bas") << qint64(0);
+#endif
+}
+
+// The disk fills up during the save: the old module stays as it was, and the message says so,
+// in Russian and as plain text, the file's name as it is spelt.
+void TestSaveModule::failingDiskKeepsTheOldModule()
+{
+    QFETCH(QString, name);
+    QFETCH(qint64, takenFirst);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = QDir(folder.path()).filePath(name);
+    const QByteArray before = QByteArrayLiteral("Attribute VB_Name = \"Old\"\r\n");
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        QCOMPARE(old.write(before), before.size());
+    }
+    Generated generated;
+    QVERIFY(generated.result);
+    const test::FailingDisk full(takenFirst, ENOSPC);
+    QString message;
+    Qt::TextFormat format = Qt::RichText;
+    {
+        const DialogWatch dialog = answerNextSaveDialog(path);
+        const DialogWatch box = answerNextMessageBox(message, &format);
+        generated.save(Way::Shortcut);
+    }
+    QCOMPARE(message, u"Не удалось сохранить модуль в файл «" + QDir::toNativeSeparators(path) +
+                          u"»: на диске не осталось места.");
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(contents(path), before);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    QVERIFY(!generated.driver.isShown(control::SaveNote));
+    QVERIFY(generated.result->isVisible());
+}
+
+void TestSaveModule::savesTheEditedCode_data()
+{
+    QTest::addColumn<QString>("typed"); // at the end of the code
+    QTest::addColumn<QByteArray>("added");
+    QTest::addColumn<bool>("headerEdited");
+    QTest::newRow("a comment with Russian letters and a no-break space")
+        << u"' правка\u00A0№"_s << QByteArray("' \xEF\xF0\xE0\xE2\xEA\xE0\xA0\xB9\r\n") << false;
+    QTest::newRow("a line break typed") << u"'a\n'b"_s << QByteArray("'a\r\n'b\r\n") << false;
+    QTest::newRow("the header edited") << QString() << QByteArray() << true;
+}
+
+// What the code box shows, as edited, is what the module holds; the generated header alone
+// turns Public, one the user edited stays as typed.
+void TestSaveModule::savesTheEditedCode()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, added);
+    QFETCH(bool, headerEdited);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Generated generated;
+    QVERIFY(generated.result);
+    QByteArray expected = testData(QStringLiteral("worked-example.bas")) + added;
+    if (headerEdited) {
+        // "Private " off the header: the user's own header, saved as it stands.
+        QTest::keyClick(generated.driver.codeBox(), Qt::Key_Home, Qt::ControlModifier);
+        for (int i = 0; i < 8; ++i)
+            QTest::keyClick(generated.driver.codeBox(), Qt::Key_Delete);
+        expected.replace("\r\nPublic Function  Chisloplet()", "\r\nFunction  Chisloplet()");
+    } else {
+        generated.typeAtEnd(typed);
+    }
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("edited.bas"));
+    {
+        const DialogWatch dialog = answerNextSaveDialog(path);
+        generated.save(Way::Menu);
+    }
+    QCOMPARE(contents(path), expected);
+}
+
+// A character the code page lacks is named with its line before any dialog opens, and nothing
+// is written.
+void TestSaveModule::refusesWhatTheCodePageLacks()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Generated generated;
+    QVERIFY(generated.result);
+    generated.typeAtEnd(u"' ә"_s);
+    const qsizetype line = chisloplet::test::workedExampleText().count(u"\r\n"_s) + 1;
+    QString message;
+    QString openedIn;
+    Qt::TextFormat format = Qt::RichText;
+    {
+        const DialogWatch dialog =
+            answerNextSaveDialog(QDir(folder.path()).filePath(u"x.bas"_s), &openedIn);
+        const DialogWatch box = answerNextMessageBox(message, &format);
+        generated.save(Way::Shortcut);
+    }
+    QCOMPARE(message, u"В строке " + QString::number(line) +
+                          u" стоит знак «ә» (U+04D9), которого нет в кодировке Windows-1251: в "
+                          u"ней Visual Basic хранит код. Замените или удалите его; модуль не "
+                          u"сохранён.");
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(openedIn, QString());
+    QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+// The dialog opens where the last save of this run went, also in a result window of its own.
+void TestSaveModule::opensInTheLastFolder()
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QVERIFY(first.isValid() && second.isValid());
+    QString openedIn;
+    {
+        Generated generated;
+        QVERIFY(generated.result);
+        {
+            const DialogWatch dialog =
+                answerNextSaveDialog(QDir(first.path()).filePath(u"a.bas"_s));
+            generated.save(Way::Shortcut);
+        }
+        {
+            const DialogWatch dialog =
+                answerNextSaveDialog(QDir(second.path()).filePath(u"b.bas"_s), &openedIn);
+            generated.save(Way::Menu);
+        }
+        QCOMPARE(openedIn, QDir(first.path()).canonicalPath());
+    }
+    Generated again;
+    QVERIFY(again.result);
+    {
+        const DialogWatch dialog = answerNextSaveDialog(QString(), &openedIn);
+        again.save(Way::Shortcut);
+    }
+    QCOMPARE(openedIn, QDir(second.path()).canonicalPath());
 }
 
 QTEST_MAIN(TestSaveModule)
