@@ -5,6 +5,7 @@
 
 #include "accessibility.h"
 #include "appearance.h"
+#include "arrowkeys.h"
 #include "assembly.h"
 #include "buildoptions.h"
 #include "capacityguard.h"
@@ -144,6 +145,7 @@ MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
     setAccessibleNames();
     setToolTips();
     FocusRing::install(this);
+    ArrowKeysPassOver::install(this, m_generateButton);
     // A close button only, from the flags above; and no task-bar entry.
     leaveOutOfTaskBars(this);
     m_preview->setFocus();
@@ -614,14 +616,30 @@ void MainWindow::generate()
 {
     if (m_result)
         return;
+    m_beforeGenerate = moment();
     const GeneratedFunction generated = generateFunction(m_state);
     carryOut(generated.requests);
     m_result = std::make_unique<ResultWindow>();
     connect(m_result.get(), &ResultWindow::closed, this, &MainWindow::endProgram);
+    connect(m_result.get(), &ResultWindow::backToComposing, this, &MainWindow::backToComposing);
     m_result->setCode(generated.text);
     m_result->setPrintedPhrase(printedPhrase(m_state, m_today, m_runTimeSettings));
     m_result->show();
     hide();
+}
+
+void MainWindow::backToComposing()
+{
+    if (!m_result)
+        return;
+    // The result window asked for it from one of its own events: it goes once that is done.
+    m_result->disconnect(this);
+    m_result->hide();
+    m_result.release()->deleteLater();
+    // As before Generate: a year statement that was still counting counts its whole time again.
+    showMoment(m_beforeGenerate);
+    show();
+    activateWindow();
 }
 
 void MainWindow::openHomepage()

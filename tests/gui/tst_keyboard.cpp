@@ -69,6 +69,8 @@ private Q_SLOTS:
     void composeGenerateAndCopy();
     void tabInTheResultWindow();
     void altDownOpensAList();
+    void arrowKeysPassOverGenerate_data();
+    void arrowKeysPassOverGenerate();
 };
 
 void TestKeyboard::escapeClosesMainHelp()
@@ -355,6 +357,55 @@ void TestKeyboard::altDownOpensAList()
     QTRY_VERIFY(!view->isVisible());
     QVERIFY(driver.isShown("Frame4"));
     QCOMPARE(state.outputTarget(), driver.list("Combo1")->currentText());
+}
+
+void TestKeyboard::arrowKeysPassOverGenerate_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    const QStringList piece = steps({"pick Combo1 0", "click Command3"});
+    const QStringList panelUp = steps({"pick Combo1 0", "click Command3", "click Command1"});
+    for (const auto &[name, key] :
+         {std::pair{"Down", Qt::Key_Down}, std::pair{"Right", Qt::Key_Right}}) {
+        QTest::addRow("Add, %s", name) << piece << "Command1" << int(key);
+        QTest::addRow("date insert, %s", name) << panelUp << "Command3" << int(key);
+    }
+    for (const auto &[name, key] : {std::pair{"Up", Qt::Key_Up}, std::pair{"Left", Qt::Key_Left}})
+        QTest::addRow("Help, %s", name) << piece << "Command5" << int(key);
+}
+
+void TestKeyboard::arrowKeysPassOverGenerate()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    WindowDriver driver;
+    QVERIFY(driver.performAll(before));
+    QVERIFY(driver.isShown("Command4"));
+    QVERIFY(tabTo(driver, button.toLatin1().constData()));
+    QVERIFY(driver.pressKey(Qt::Key(key)));
+    // The focus moves on, as with Tab, but not onto Generate, where Return would end the work.
+    QVERIFY2(!hasFocus(driver, "Command4"), qPrintable(focused()->objectName()));
+    QVERIFY(!hasFocus(driver, button.toLatin1().constData()));
+    // The road of the report: a second Down after a pick, then Return.
+    QVERIFY(tabTo(driver, "Combo1"));
+    press(Qt::Key_Down);
+    QVERIFY(tabTo(driver, "Combo3"));
+    press(Qt::Key_Down);
+    QVERIFY(hasFocus(driver, "Command1"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    QVERIFY(!driver.window().resultWindow());
+    // Return pressed the Help button, which the arrow key reached; Escape closes the help.
+    QVERIFY(driver.isShown("Frame9"));
+    press(Qt::Key_Escape);
+    // Generate is still one Tab on from Add, and Return there generates.
+    QVERIFY(tabTo(driver, "Command1"));
+    press(Qt::Key_Tab);
+    QVERIFY(hasFocus(driver, "Command4"));
+    press(Qt::Key_Return);
+    QVERIFY(driver.window().resultWindow());
 }
 
 QTEST_MAIN(TestKeyboard)
