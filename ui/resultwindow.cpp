@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTextDocumentFragment>
@@ -81,6 +82,9 @@ constexpr int Gap = 4;
 // the window a tenth of a second. Its start is what can be read in the box anyway.
 constexpr qsizetype PhraseShownLength = 2000;
 constexpr QStringView PhraseCut = u"…";
+
+// As in the main window, where it takes the last step back.
+constexpr QKeyCombination UndoKey(Qt::ControlModifier, Qt::Key_Z);
 
 constexpr QStringView ModuleSuffix = u"bas";
 constexpr QStringView SuggestedModuleName = u"Chisloplet.bas";
@@ -258,6 +262,7 @@ ResultWindow::ResultWindow()
     m_helpText->setAccessibleName(oneLine(helpText));
     menuBar()->setAccessibleName(tr(MenuBarName));
     FocusRing::install(this);
+    addWayBack();
 
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ResultWindow::noteCopy);
 
@@ -337,8 +342,56 @@ void ResultWindow::closeEvent(QCloseEvent *event)
     Q_EMIT closed();
 }
 
+void ResultWindow::addWayBack()
+{
+    //: Menu item that hides this window and shows the main window as it was before Generate.
+    m_backItem = menuBar()->addAction(tr("Вернуться к составлению"));
+    m_backItem->setObjectName(QStringLiteral("menyBack"));
+    connect(m_backItem, &QAction::triggered, this, &ResultWindow::goBack);
+    // The code box takes the key for its own typing first; elsewhere in the window it goes back.
+    new QShortcut(UndoKey, this, this, &ResultWindow::goBack);
+    m_codeBox->installEventFilter(this);
+}
+
+bool ResultWindow::isWayBackKey(QObject *watched, QEvent *event) const
+{
+    if (watched != m_codeBox || event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    return QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())) ==
+               UndoKey &&
+           !m_codeBox->document()->isUndoAvailable();
+}
+
+void ResultWindow::goBack()
+{
+    // The code is made again from the composition on the next Generate: edits made here would
+    // be lost, so the user is asked first.
+    if (m_codeBox->document()->isModified()) {
+        //: Title of the question before going back loses the edits made in the code box.
+        QMessageBox question(QMessageBox::Question, tr("Вернуться к составлению"),
+                             //: The question before going back loses the edits in the code box.
+                             tr("Правки, сделанные в коде, пропадут: код будет составлен заново. "
+                                "Вернуться к составлению?"),
+                             QMessageBox::NoButton, this);
+        //: Button of the question: go back, losing the edits.
+        QPushButton *back = question.addButton(tr("Вернуться"), QMessageBox::AcceptRole);
+        //: Button of the question: stay in this window with the edits.
+        question.setDefaultButton(question.addButton(tr("Остаться"), QMessageBox::RejectRole));
+        question.setTextFormat(Qt::PlainText);
+        question.exec();
+        if (question.clickedButton() != back)
+            return;
+    }
+    Q_EMIT backToComposing();
+}
+
 bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (isWayBackKey(watched, event)) {
+        goBack();
+        return true;
+    }
     if (watched != menuBar())
         return QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn &&
