@@ -17,6 +17,7 @@
 #include "resultwindow.h"
 #include "runtimesettings.h"
 #include "today.h"
+#include "tooltips.h"
 #include "windowmanager.h"
 
 #include <QCloseEvent>
@@ -125,6 +126,7 @@ MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
       m_yearTimer(this)
 {
     registerAccessibility();
+    showToolTipsReadably();
     renewAccessible(this);
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(appearance::programIcon());
@@ -555,6 +557,9 @@ void MainWindow::setToolTips()
     m_dateInsert->setToolTip(tr("Вставить дату из поля слева; код выведет дату в момент вызова"));
     //: Tooltip of the Generate button.
     m_generateButton->setToolTip(tr("Показать код функции Chisloplet в отдельном окне"));
+    //: Tooltip of the target list, the first control to use.
+    m_targets->setToolTip(tr("Сначала выберите, куда функция выведет фразу; затем выбирайте "
+                             "её части"));
     //: Tooltip of the Help button.
     m_helpButton->setToolTip(tr("Показать справку и ссылки"));
     // The last target, «Сам расположу =», leaves the place to the user.

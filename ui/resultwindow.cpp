@@ -8,6 +8,7 @@
 #include "capacityguard.h"
 #include "clicks.h"
 #include "focusring.h"
+#include "tooltips.h"
 #include "windowmanager.h"
 
 #include "modulefile.h"
@@ -33,7 +34,6 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTextDocumentFragment>
-#include <QToolTip>
 
 #include <limits>
 
@@ -177,6 +177,7 @@ ResultWindow::ResultWindow()
 {
     using namespace appearance;
     registerAccessibility();
+    showToolTipsReadably();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(tr(Title));
     setWindowIcon(programIcon());
@@ -285,8 +286,8 @@ void ResultWindow::noteCopy()
     if (!QGuiApplication::clipboard()->ownsClipboard() || !isActiveWindow() ||
         clipboardOutlivesProgram())
         return;
-    QToolTip::showText(m_codeBox->mapToGlobal(QPoint(0, m_codeBox->height())), tr(CopyNote),
-                       m_codeBox, {}, CopyNoteMs);
+    showReadableToolTip(m_codeBox->mapToGlobal(QPoint(0, m_codeBox->height())), tr(CopyNote),
+                        m_codeBox, CopyNoteMs);
 }
 
 void ResultWindow::setPrintedPhrase(const QString &phrase)

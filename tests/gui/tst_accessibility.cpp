@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // What a screen reader learns about both windows: names, roles, states and actions.
+#include "capacityguard.h"
 #include "windowdriver.h"
 
 #include <QAbstractItemView>
@@ -89,6 +90,7 @@ private Q_SLOTS:
     void arrowsAreNotReadOut_data();
     void arrowsAreNotReadOut();
     void toolTips();
+    void toolTipsAreReadable();
 };
 
 void TestAccessibility::everyControlHasAName()
@@ -385,8 +387,8 @@ void TestAccessibility::toolTips()
     WindowDriver driver;
     QVERIFY(driver.performAll(steps({"pick Combo1 0", "pick Combo3 3", "click Command1"})));
     QSet<QString> seen;
-    for (const char *name : {"Combo3", "Combo4", "Combo5", "Combo6", "Command1", "Command2",
-                             "Command3", "Command4", "Command5"}) {
+    for (const char *name : {"Combo1", "Combo3", "Combo4", "Combo5", "Combo6", "Command1",
+                             "Command2", "Command3", "Command4", "Command5"}) {
         QWidget *widget = driver.find(name);
         const QString tip = toolTipAt(widget, widget->rect().center());
         QVERIFY2(isRussian(tip), name);
@@ -409,6 +411,61 @@ void TestAccessibility::toolTips()
     targets->hidePopup();
     QVERIFY(isRussian(tip));
     QVERIFY(tip.contains(QStringLiteral("в код")));
+}
+
+// The tooltip on screen: its label.
+QWidget *shownToolTip()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("qtooltip_label") && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+void TestAccessibility::toolTipsAreReadable()
+{
+    WindowDriver driver;
+    QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3", "click Command1"})));
+    // At most about 60 characters of the tooltip font a line, and narrower than the windows.
+    const QFontMetrics metrics(QToolTip::font());
+    const int readable = std::min(metrics.averageCharWidth() * 60, 480);
+    const auto check = [&](QWidget *widget, QPoint at, const QString &expected) {
+        const QString tip = toolTipAt(widget, at).simplified();
+        QVERIFY2(tip == expected.simplified(), qPrintable(tip));
+        QHelpEvent rest(QEvent::ToolTip, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &rest);
+        QTRY_VERIFY(shownToolTip());
+        const int width = shownToolTip()->width();
+        QToolTip::hideText();
+        QVERIFY2(width <= readable, qPrintable(QStringLiteral("%1: %2 px, more than %3")
+                                                   .arg(widget->objectName())
+                                                   .arg(width)
+                                                   .arg(readable)));
+    };
+    int checked = 0;
+    for (QWidget *widget : namedWidgets(driver))
+        if (!widget->toolTip().isEmpty() && widget->isVisible()) {
+            check(widget, widget->rect().center(), widget->toolTip());
+            ++checked;
+        }
+    QVERIFY(checked >= 9);
+
+    // The entry «Сам расположу =» in the target list's open drop-down.
+    PickList *targets = driver.list("Combo1");
+    const int ownPlace = targets->findText(QStringLiteral("Сам расположу ="));
+    targets->showPopup();
+    QAbstractItemView *view = targets->view();
+    QTRY_VERIFY(view->isVisible());
+    check(view->viewport(), view->visualRect(view->model()->index(ownPlace, 0)).center(),
+          targets->itemData(ownPlace, Qt::ToolTipRole).toString());
+    targets->hidePopup();
+    QTRY_VERIFY(!view->isVisible());
+
+    // A message of a box that refuses a text, shown as a tooltip too.
+    QVERIFY(driver.paste("Text4", QString(BoxCapacity + 1, u'ж')));
+    QTRY_VERIFY(shownToolTip());
+    QVERIFY2(shownToolTip()->width() <= readable, qPrintable(QToolTip::text()));
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TestAccessibility)

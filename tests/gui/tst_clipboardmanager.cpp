@@ -118,10 +118,11 @@ void TestClipboardManager::copyTellsWhenNoManagerRuns()
     if (managerRuns) {
         // Given the time the note would take to come.
         QTest::qWait(200);
-        QVERIFY(!QToolTip::isVisible() || !QToolTip::text().contains(CopyNote));
+        QVERIFY(!QToolTip::isVisible() || !QToolTip::text().simplified().contains(CopyNote));
     } else {
         QTRY_VERIFY(QToolTip::isVisible());
-        QVERIFY2(QToolTip::text().contains(CopyNote), qPrintable(QToolTip::text()));
+        // Shown in lines of a readable width.
+        QVERIFY2(QToolTip::text().simplified().contains(CopyNote), qPrintable(QToolTip::text()));
     }
 }
 
