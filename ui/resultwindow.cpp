@@ -19,7 +19,6 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -395,9 +394,11 @@ bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched != menuBar())
         return QMainWindow::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusIn &&
-        static_cast<QFocusEvent *>(event)->reason() != Qt::MenuBarFocusReason)
-        menuBar()->setActiveAction(m_helpItem);
+    // Lit while it has the keyboard, after Alt too, where the bar picks its item itself but
+    // the styles light it only as the item of an open menu.
+    if (event->type() == QEvent::FocusIn)
+        menuBar()->setActiveAction(menuBar()->activeAction() ? menuBar()->activeAction()
+                                                             : m_helpItem);
     if (event->type() == QEvent::FocusOut)
         menuBar()->setActiveAction(nullptr);
     // The menu bar would move between its items on Tab; Tab leaves it, and the arrow keys go

@@ -71,6 +71,7 @@ private Q_SLOTS:
     void altDownOpensAList();
     void arrowKeysPassOverGenerate_data();
     void arrowKeysPassOverGenerate();
+    void altLightsTheMenu();
 };
 
 void TestKeyboard::escapeClosesMainHelp()
@@ -406,6 +407,45 @@ void TestKeyboard::arrowKeysPassOverGenerate()
     QVERIFY(hasFocus(driver, "Command4"));
     press(Qt::Key_Return);
     QVERIFY(driver.window().resultWindow());
+}
+
+// Pixels of the highlight colour where the item is drawn on the menu bar.
+int litPixels(QMenuBar *menuBar, QAction *item)
+{
+    const QImage image = menuBar->grab(menuBar->actionGeometry(item)).toImage();
+    const QRgb highlight = menuBar->palette().color(QPalette::Highlight).rgb();
+    int lit = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            lit += image.pixel(x, y) == highlight;
+    return lit;
+}
+
+void TestKeyboard::altLightsTheMenu()
+{
+    WindowDriver driver;
+    QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3"})));
+    ResultWindow *result = driver.generate();
+    QVERIFY(result);
+    QVERIFY(activate(result));
+    QMenuBar *menuBar = result->menuBar();
+    auto *helpItem = result->findChild<QAction *>(QStringLiteral("meny"));
+    QCOMPARE(litPixels(menuBar, helpItem), 0);
+    // Alt alone: the keyboard goes to the menu bar, and its first item is lit to show it.
+    QTest::keyPress(focused(), Qt::Key_Alt);
+    QTest::keyRelease(focused(), Qt::Key_Alt);
+    QCOMPARE(focused(), menuBar);
+    QCOMPARE(menuBar->activeAction(), helpItem);
+    QVERIFY(litPixels(menuBar, helpItem) > 0);
+    // The arrow keys move the light; Escape goes back to the code.
+    press(Qt::Key_Right);
+    auto *saveItem = result->findChild<QAction *>(QStringLiteral("menySave"));
+    QCOMPARE(menuBar->activeAction(), saveItem);
+    QVERIFY(litPixels(menuBar, saveItem) > 0);
+    QCOMPARE(litPixels(menuBar, helpItem), 0);
+    press(Qt::Key_Escape);
+    QCOMPARE(focused(), driver.codeBox());
+    QVERIFY(!menuBar->activeAction());
 }
 
 QTEST_MAIN(TestKeyboard)
