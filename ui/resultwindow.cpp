@@ -220,6 +220,8 @@ ResultWindow::ResultWindow()
     m_phrase = new QLineEdit(client);
     m_phrase->setObjectName(QStringLiteral("Text2"));
     m_phrase->setReadOnly(true);
+    // Told to screen readers as read-only text, not as an editable box.
+    renewAccessible(m_phrase);
     m_phrase->setMaxLength(std::numeric_limits<int>::max());
     const int phraseLeft = m_phraseCaption->geometry().right() + 1 + Gap;
     m_phrase->setGeometry(phraseLeft, PhraseTop, CodeBoxGeometry.right() + 1 - phraseLeft,

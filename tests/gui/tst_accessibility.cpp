@@ -91,6 +91,7 @@ private Q_SLOTS:
     void arrowsAreNotReadOut();
     void toolTips();
     void toolTipsAreReadable();
+    void phraseLineIsReadOnly();
 };
 
 void TestAccessibility::everyControlHasAName()
@@ -466,6 +467,28 @@ void TestAccessibility::toolTipsAreReadable()
     QTRY_VERIFY(shownToolTip());
     QVERIFY2(shownToolTip()->width() <= readable, qPrintable(QToolTip::text()));
     QToolTip::hideText();
+}
+
+void TestAccessibility::phraseLineIsReadOnly()
+{
+    BothWindows both;
+    QVERIFY(both.result);
+    auto *phrase = both.driver.find<QLineEdit>(control::PhraseLine);
+    QAccessibleInterface *interface = accessible(phrase);
+    QVERIFY(interface);
+    QVERIFY(interface->state().readOnly);
+    QVERIFY(!interface->state().editable);
+    QVERIFY(interface->state().focusable);
+    QVERIFY(!interface->editableTextInterface());
+    // Its text is there to be read, and selected.
+    QAccessibleTextInterface *text = interface->textInterface();
+    QVERIFY(text);
+    QVERIFY(!phrase->text().isEmpty());
+    QCOMPARE(text->text(0, text->characterCount()), phrase->text());
+    QCOMPARE(interface->text(QAccessible::Value), phrase->text());
+    text->setSelection(0, 0, 3);
+    QCOMPARE(phrase->selectedText(), phrase->text().left(3));
+    QCOMPARE(text->selectionCount(), 1);
 }
 
 QTEST_MAIN(TestAccessibility)
