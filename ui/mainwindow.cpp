@@ -71,6 +71,12 @@ constexpr const char *HelpText = QT_TRANSLATE_NOOP(
     "Выберите из набора те сочетания, которые вас устраивают,\r\n"
     "в поле своего текста можете вписать что вам нужно, например \\Сегодня или Ранним утром\\\r\n"
     " вообщем что хотите и не забывайте это всего лишь,  шуточный генератор .");
+//: Follows the instruction text on a line of its own: the keys of the program.
+constexpr const char *KeysHelp = QT_TRANSLATE_NOOP(
+    "chisloplet::MainWindow",
+    "Клавиши: Ctrl+Z — отменить шаг, Ctrl+Y — повторить; Alt+Down — открыть список; Escape — "
+    "закрыть справку. В окне кода Ctrl+S сохраняет модуль, а Ctrl+Z или пункт «Вернуться к "
+    "составлению» возвращает сюда.");
 constexpr const char *PreviewFull =
     QT_TRANSLATE_NOOP("chisloplet::MainWindow",
                       "Окно просмотра вмещает не больше %1 знаков: этот фрагмент не добавлен.");
@@ -257,7 +263,9 @@ void MainWindow::createHelpOverlay()
     Clicks::on(m_help, QAccessible::Pane);
     m_help->hide();
 
-    m_helpText = place<QLabel>(m_help, u"Label17", twips(90, 120, 10875, 1035), tr(HelpText));
+    // Taller than the instruction text alone needs, for the keys below it.
+    m_helpText = place<QLabel>(m_help, u"Label17", twips(90, 120, 10875, 1500),
+                               tr(HelpText) + u"\r\n" + tr(KeysHelp));
     m_helpText->setFont(msSansSerif(9.75));
     m_helpText->setWordWrap(true);
     m_helpText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -530,7 +538,7 @@ void MainWindow::setAccessibleNames()
     m_date->setAccessibleName(tr(DateName));
     m_dateInsert->setAccessibleName(tr(DateInsertName));
     m_help->setAccessibleName(tr(HelpName));
-    m_helpText->setAccessibleName(oneLine(tr(HelpText)));
+    m_helpText->setAccessibleName(oneLine(m_helpText->text()));
     for (QLabel *label : {m_credit, m_homepage, m_email})
         label->setAccessibleName(label->text());
 }

@@ -64,6 +64,12 @@ constexpr const char *ClipboardAdvice = QT_TRANSLATE_NOOP(
     "chisloplet::ResultWindow",
     "Без менеджера буфера обмена (X11) код пропадёт из буфера, когда программа закроется: "
     "вставьте его, пока это окно открыто.");
+//: Follows the instruction text after an empty line: the keys of this window.
+constexpr const char *KeysHelp = QT_TRANSLATE_NOOP(
+    "chisloplet::ResultWindow",
+    "Клавиши: Ctrl+S — сохранить модуль; Ctrl+Z или пункт «Вернуться к составлению» — назад "
+    "к составлению (правки в коде Ctrl+Z сначала отменяет); Alt — меню; Escape — закрыть "
+    "справку.");
 //: Shown for a while under the code box after a copy, when no clipboard manager runs.
 constexpr const char *CopyNote = QT_TRANSLATE_NOOP(
     "chisloplet::ResultWindow",
@@ -231,19 +237,20 @@ ResultWindow::ResultWindow()
 
     m_helpPanel = new QFrame(client);
     m_helpPanel->setObjectName(QStringLiteral("Frame1"));
-    m_helpPanel->setGeometry(twips(120, 150, 6345, 3945));
+    // Taller than the instruction text alone needs, for the keys below it.
+    m_helpPanel->setGeometry(twips(120, 150, 6345, 5145));
     setBackground(m_helpPanel, PureBlue);
     // Takes its clicks, which do nothing, from the code box below.
     Clicks::on(m_helpPanel, QAccessible::Pane);
     m_helpPanel->hide();
 
-    QString helpText = tr(HelpText);
+    QString helpText = tr(HelpText) + u"\r\n\r\n" + tr(KeysHelp);
     // On X11 the copied code lasts only as long as the program, unless a clipboard manager runs.
     if (onX11())
         helpText += u"\r\n\r\n" + tr(ClipboardAdvice);
     m_helpText = new QLabel(helpText, m_helpPanel);
     m_helpText->setObjectName(QStringLiteral("Label1"));
-    m_helpText->setGeometry(twips(60, 90, 6195, 3765));
+    m_helpText->setGeometry(twips(60, 90, 6195, 4965));
     m_helpText->setFont(msSansSerif(9.75));
     m_helpText->setWordWrap(true);
     m_helpText->setAlignment(Qt::AlignLeft | Qt::AlignTop);

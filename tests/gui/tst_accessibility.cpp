@@ -142,7 +142,10 @@ void TestAccessibility::names_data()
         << "Label17"
         << "Выберите из набора те сочетания, которые вас устраивают, в поле своего текста можете "
            "вписать что вам нужно, например \\Сегодня или Ранним утром\\ вообщем что хотите и не "
-           "забывайте это всего лишь,  шуточный генератор .";
+           "забывайте это всего лишь,  шуточный генератор . Клавиши: Ctrl+Z — отменить шаг, "
+           "Ctrl+Y — повторить; Alt+Down — открыть список; Escape — закрыть справку. В окне кода "
+           "Ctrl+S сохраняет модуль, а Ctrl+Z или пункт «Вернуться к составлению» возвращает "
+           "сюда.";
 }
 
 void TestAccessibility::names()
@@ -176,7 +179,10 @@ void TestAccessibility::windowsAreWindows()
     const QString instruction =
         QStringLiteral("1.Скопоируйте код функции в свое приложение. 2.Для вызова используйте "
                        "ключевое слово   Chisloplet пример: Private Sub Command1_Click() "
-                       "Chisloplet End Sub или Private Sub Form_Load() Chisloplet End Sub");
+                       "Chisloplet End Sub или Private Sub Form_Load() Chisloplet End Sub "
+                       "Клавиши: Ctrl+S — сохранить модуль; Ctrl+Z или пункт «Вернуться к "
+                       "составлению» — назад к составлению (правки в коде Ctrl+Z сначала "
+                       "отменяет); Alt — меню; Escape — закрыть справку.");
     // On X11 the help goes on to say what becomes of the copied code.
     const QString help = nameOf(both.driver.find("Label1"));
     if (QGuiApplication::platformName() == QLatin1String("xcb"))

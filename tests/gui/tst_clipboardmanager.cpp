@@ -141,7 +141,8 @@ void TestClipboardManager::helpTellsOnX11()
     QTRY_VERIFY(help->isVisible());
     QVERIFY(
         help->text().startsWith(QStringLiteral("1.Скопоируйте код функции в свое приложение.")));
-    QVERIFY2(help->text().contains(u"End Sub\r\n\r\n" + HelpAdvice), qPrintable(help->text()));
+    // After the instruction and the keys, after an empty line.
+    QVERIFY2(help->text().contains(u"\r\n\r\n" + HelpAdvice), qPrintable(help->text()));
     // All of it within the label's fixed size.
     QVERIFY2(help->heightForWidth(help->width()) <= help->height(),
              qPrintable(QString::number(help->heightForWidth(help->width()))));
