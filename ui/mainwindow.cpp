@@ -652,6 +652,8 @@ void MainWindow::backToComposing()
     // As before Generate: a year statement that was still counting counts its whole time again.
     showMoment(m_beforeGenerate);
     show();
+    // Hidden, the window was forgotten by the window manager, its task-bar state with it.
+    followMinimised(this);
     activateWindow();
 }
 

@@ -28,6 +28,8 @@ constexpr quint32 FunctionClose = 1 << 5;
 constexpr quint32 DecorationAll = 1 << 0;
 constexpr quint32 DecorationMinimise = 1 << 5;
 constexpr quint32 DecorationMaximise = 1 << 6;
+// The ICCCM state a window manager gives a window it shows.
+constexpr quint32 NormalState = 1;
 
 xcb_connection_t *connection()
 {
@@ -105,6 +107,7 @@ private Q_SLOTS:
     void closeButtonOnly_data();
     void closeButtonOnly();
     void minimisedStaysReachable();
+    void backFromTheResultWindowStaysOutOfTaskBars();
 };
 
 void TestWindowManager::initTestCase()
@@ -192,6 +195,25 @@ void TestWindowManager::minimisedStaysReachable()
     constexpr quint32 FromATaskBar = 2;
     askWindowManager(window, "_NET_ACTIVE_WINDOW", FromATaskBar);
     QTRY_VERIFY(!window->isMinimized());
+    QTRY_VERIFY(skipsTaskBars(window));
+}
+
+void TestWindowManager::backFromTheResultWindowStaysOutOfTaskBars()
+{
+    WindowDriver driver;
+    QWidget *window = &driver.window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(skipsTaskBars(window));
+    QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3"})));
+    ResultWindow *result = driver.generate();
+    QVERIFY(result);
+    QVERIFY(QTest::qWaitForWindowExposed(result));
+    // Hidden, the window is withdrawn, and the window manager drops what it knew of it.
+    QTRY_VERIFY(windowProperty(window, "WM_STATE").value(0) != NormalState);
+    QVERIFY(driver.chooseMenuItem("menyBack"));
+    // Once the window manager has taken it on again, it is left out of task bars as at its
+    // first show.
+    QTRY_COMPARE(windowProperty(window, "WM_STATE").value(0), NormalState);
     QTRY_VERIFY(skipsTaskBars(window));
 }
 
