@@ -294,8 +294,7 @@ void ResultWindow::noteCopy()
     if (!QGuiApplication::clipboard()->ownsClipboard() || !isActiveWindow() ||
         clipboardOutlivesProgram())
         return;
-    showReadableToolTip(m_codeBox->mapToGlobal(QPoint(0, m_codeBox->height())), tr(CopyNote),
-                        m_codeBox, CopyNoteMs);
+    showReadableNoteInside(m_codeBox, tr(CopyNote), CopyNoteMs);
 }
 
 void ResultWindow::setPrintedPhrase(const QString &phrase)

@@ -80,6 +80,19 @@ void showReadableToolTip(const QPoint &globalPos, const QString &text, QWidget *
     QToolTip::showText(globalPos, readableToolTip(text), widget, {}, displayMs);
 }
 
+void showReadableNoteInside(QWidget *widget, const QString &text, int displayMs)
+{
+    const QString shown = readableToolTip(text);
+    const QPoint bottomLeft = widget->mapToGlobal(QPoint(0, widget->height()));
+    QToolTip::showText(bottomLeft, shown, widget, {}, displayMs);
+    // The toolkit puts a tooltip below and to the right of the point, by the size of a mouse
+    // cursor; its label, once up, is moved up to end at the widget's bottom edge.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("qtooltip_label") && window->isVisible() &&
+            QToolTip::text() == shown)
+            window->move(bottomLeft.x(), bottomLeft.y() - window->height());
+}
+
 void showToolTipsReadably()
 {
     static const bool installed = [] {

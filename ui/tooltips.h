@@ -22,6 +22,10 @@ QString readableToolTip(const QString &text);
 void showReadableToolTip(const QPoint &globalPos, const QString &text, QWidget *widget,
                          int displayMs = -1);
 
+// Shows the text as a note at the readable width inside the widget, along its bottom edge: a
+// tooltip below the widget would cover what lies below it.
+void showReadableNoteInside(QWidget *widget, const QString &text, int displayMs);
+
 // Every tooltip that the mouse brings up in the program (a widget's, or an entry's in a list)
 // is shown at the readable width. Called by each window; installs once.
 void showToolTipsReadably();

@@ -7,6 +7,7 @@
 #include "windowdriver.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -121,8 +122,18 @@ void TestClipboardManager::copyTellsWhenNoManagerRuns()
         QVERIFY(!QToolTip::isVisible() || !QToolTip::text().simplified().contains(CopyNote));
     } else {
         QTRY_VERIFY(QToolTip::isVisible());
-        // Shown in lines of a readable width.
+        // Shown in lines of a readable width, over the code box: the printed phrase below it
+        // stays in sight.
         QVERIFY2(QToolTip::text().simplified().contains(CopyNote), qPrintable(QToolTip::text()));
+        QWidget *note = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->objectName() == QLatin1String("qtooltip_label") && window->isVisible())
+                note = window;
+        QVERIFY(note);
+        QWidget *phrase = driver.find(control::PhraseLine);
+        const QRect phraseOnScreen(phrase->mapToGlobal(QPoint(0, 0)), phrase->size());
+        QVERIFY2(!note->geometry().intersects(phraseOnScreen), qPrintable(QToolTip::text()));
+        QVERIFY(note->width() < driver.window().resultWindow()->width());
     }
 }
 
