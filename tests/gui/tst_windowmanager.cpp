@@ -200,6 +200,9 @@ void TestWindowManager::minimisedStaysReachable()
 
 void TestWindowManager::backFromTheResultWindowStaysOutOfTaskBars()
 {
+    // Run under openbox by under-openbox.sh; a bare X server forgets nothing of a hidden window.
+    if (xProperty(rootWindow(), "_NET_SUPPORTING_WM_CHECK").isEmpty())
+        QSKIP("needs a window manager");
     WindowDriver driver;
     QWidget *window = &driver.window();
     QVERIFY(QTest::qWaitForWindowExposed(window));
