@@ -3,13 +3,14 @@
 
 #include "capacityguard.h"
 
+#include "tooltips.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QToolTip>
 #include <QValidator>
 
 #include <limits>
@@ -113,8 +114,8 @@ QString boxFullMessage(int capacity)
 
 void sayBoxIsFull(QWidget *widget, const QString &message)
 {
-    QToolTip::showText(widget->mapToGlobal(QPoint(0, widget->height())), message, widget, {},
-                       MessageMs);
+    showReadableToolTip(widget->mapToGlobal(QPoint(0, widget->height())), message, widget,
+                        MessageMs);
 }
 
 } // namespace chisloplet

@@ -5,6 +5,7 @@
 
 #include "accessibility.h"
 #include "appearance.h"
+#include "arrowkeys.h"
 #include "assembly.h"
 #include "boxedge.h"
 #include "buildoptions.h"
@@ -18,6 +19,7 @@
 #include "resultwindow.h"
 #include "runtimesettings.h"
 #include "today.h"
+#include "tooltips.h"
 #include "windowmanager.h"
 
 #include <QCloseEvent>
@@ -71,6 +73,12 @@ constexpr const char *HelpText = QT_TRANSLATE_NOOP(
     "Выберите из набора те сочетания, которые вас устраивают,\r\n"
     "в поле своего текста можете вписать что вам нужно, например \\Сегодня или Ранним утром\\\r\n"
     " вообщем что хотите и не забывайте это всего лишь,  шуточный генератор .");
+//: Follows the instruction text on a line of its own: the keys of the program.
+constexpr const char *KeysHelp = QT_TRANSLATE_NOOP(
+    "chisloplet::MainWindow",
+    "Клавиши: Ctrl+Z — отменить шаг, Ctrl+Y — повторить; Alt+Down — открыть список; Escape — "
+    "закрыть справку. В окне кода Ctrl+S сохраняет модуль, а Ctrl+Z или пункт «Вернуться к "
+    "составлению» возвращает сюда.");
 constexpr const char *PreviewFull =
     QT_TRANSLATE_NOOP("chisloplet::MainWindow",
                       "Окно просмотра вмещает не больше %1 знаков: этот фрагмент не добавлен.");
@@ -126,6 +134,7 @@ MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
       m_yearTimer(this)
 {
     registerAccessibility();
+    showToolTipsReadably();
     renewAccessible(this);
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(appearance::programIcon());
@@ -146,6 +155,7 @@ MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
     setAccessibleNames();
     setToolTips();
     FocusRing::install(this);
+    ArrowKeysPassOver::install(this, m_generateButton);
     // A close button only, from the flags above; and no task-bar entry.
     leaveOutOfTaskBars(this);
     m_preview->setFocus();
@@ -255,7 +265,9 @@ void MainWindow::createHelpOverlay()
     Clicks::on(m_help, QAccessible::Pane);
     m_help->hide();
 
-    m_helpText = place<QLabel>(m_help, u"Label17", twips(90, 120, 10875, 1035), tr(HelpText));
+    // Taller than the instruction text alone needs, for the keys below it.
+    m_helpText = place<QLabel>(m_help, u"Label17", twips(90, 120, 10875, 1500),
+                               tr(HelpText) + u"\r\n" + tr(KeysHelp));
     m_helpText->setFont(msSansSerif(9.75));
     m_helpText->setWordWrap(true);
     m_helpText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -528,7 +540,7 @@ void MainWindow::setAccessibleNames()
     m_date->setAccessibleName(tr(DateName));
     m_dateInsert->setAccessibleName(tr(DateInsertName));
     m_help->setAccessibleName(tr(HelpName));
-    m_helpText->setAccessibleName(oneLine(tr(HelpText)));
+    m_helpText->setAccessibleName(oneLine(m_helpText->text()));
     for (QLabel *label : {m_credit, m_homepage, m_email})
         label->setAccessibleName(label->text());
 }
@@ -555,6 +567,9 @@ void MainWindow::setToolTips()
     m_dateInsert->setToolTip(tr("Вставить дату из поля слева; код выведет дату в момент вызова"));
     //: Tooltip of the Generate button.
     m_generateButton->setToolTip(tr("Показать код функции Chisloplet в отдельном окне"));
+    //: Tooltip of the target list, the first control to use.
+    m_targets->setToolTip(tr("Сначала выберите, куда функция выведет фразу; затем выбирайте "
+                             "её части"));
     //: Tooltip of the Help button.
     m_helpButton->setToolTip(tr("Показать справку и ссылки"));
     // «Сам расположу =» leaves the place to the user.
@@ -621,15 +636,33 @@ void MainWindow::generate()
 {
     if (m_result)
         return;
+    m_beforeGenerate = moment();
     const GeneratedFunction generated = generateFunction(m_state);
     carryOut(generated.requests);
     m_result = std::make_unique<ResultWindow>();
     connect(m_result.get(), &ResultWindow::closed, this, &MainWindow::endProgram);
+    connect(m_result.get(), &ResultWindow::backToComposing, this, &MainWindow::backToComposing);
     m_result->setCode(generated.text);
     m_result->setPrintedPhrase(printedPhrase(m_state, m_today, m_runTimeSettings));
     m_result->setPiecesLeftOut(m_state.piecesLeftOut());
     m_result->show();
     hide();
+}
+
+void MainWindow::backToComposing()
+{
+    if (!m_result)
+        return;
+    // The result window asked for it from one of its own events: it goes once that is done.
+    m_result->disconnect(this);
+    m_result->hide();
+    m_result.release()->deleteLater();
+    // As before Generate: a year statement that was still counting counts its whole time again.
+    showMoment(m_beforeGenerate);
+    show();
+    // Hidden, the window was forgotten by the window manager, its task-bar state with it.
+    followMinimised(this);
+    activateWindow();
 }
 
 void MainWindow::openHomepage()

@@ -77,6 +77,8 @@ private:
     std::array<PickList *, 5> lists() const;
     void showPreviewMenu(QPoint pos);
     void generate();
+    // Generate taken back: the main window as it was just before, the result window gone.
+    void backToComposing();
     void openHomepage();
     void openEmail();
     void showHelp();
@@ -91,6 +93,7 @@ private:
     QTimer m_yearTimer;                // Timer1
     CapacityGuard *m_capacity = nullptr;
     std::unique_ptr<ResultWindow> m_result;
+    CompositionMoment m_beforeGenerate;
 
     QLabel *m_previewHeading = nullptr;  // Label10
     QPushButton *m_helpButton = nullptr; // Command5

@@ -9,6 +9,7 @@
 #include "capacityguard.h"
 #include "clicks.h"
 #include "focusring.h"
+#include "tooltips.h"
 #include "windowmanager.h"
 
 #include "assembly.h"
@@ -21,7 +22,6 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -32,11 +32,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTextDocumentFragment>
 #include <QTimer>
-#include <QToolTip>
 
 #include <limits>
 
@@ -72,6 +72,12 @@ constexpr const char *ClipboardAdvice = QT_TRANSLATE_NOOP(
     "chisloplet::ResultWindow",
     "Без менеджера буфера обмена (X11) код пропадёт из буфера, когда программа закроется: "
     "вставьте его, пока это окно открыто.");
+//: Follows the instruction text after an empty line: the keys of this window.
+constexpr const char *KeysHelp = QT_TRANSLATE_NOOP(
+    "chisloplet::ResultWindow",
+    "Клавиши: Ctrl+S — сохранить модуль; Ctrl+Z или пункт «Вернуться к составлению» — назад "
+    "к составлению (правки в коде Ctrl+Z сначала отменяет); Alt — меню; Escape — закрыть "
+    "справку.");
 //: Shown for a while under the code box after a copy, when no clipboard manager runs.
 constexpr const char *CopyNote = QT_TRANSLATE_NOOP(
     "chisloplet::ResultWindow",
@@ -100,6 +106,9 @@ constexpr const char *PiecesLeftOutNote = QT_TRANSLATE_NOOP(
 constexpr const char *ProcedureLimitNote =
     QT_TRANSLATE_NOOP("chisloplet::ResultWindow",
                       "Код функции — %1 КБ, больше 64 КБ: VB6 может отказаться его компилировать.");
+
+// As in the main window, where it takes the last step back.
+constexpr QKeyCombination UndoKey(Qt::ControlModifier, Qt::Key_Z);
 
 constexpr QStringView ModuleSuffix = u"bas";
 constexpr QStringView SuggestedModuleName = u"Chisloplet.bas";
@@ -201,6 +210,7 @@ ResultWindow::ResultWindow()
 {
     using namespace appearance;
     registerAccessibility();
+    showToolTipsReadably();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(tr(Title));
     setWindowIcon(programIcon());
@@ -244,6 +254,8 @@ ResultWindow::ResultWindow()
     m_phrase = new QLineEdit(client);
     m_phrase->setObjectName(QStringLiteral("Text2"));
     m_phrase->setReadOnly(true);
+    // Told to screen readers as read-only text, not as an editable box.
+    renewAccessible(m_phrase);
     m_phrase->setMaxLength(std::numeric_limits<int>::max());
     const int phraseLeft = m_phraseCaption->geometry().right() + 1 + Gap;
     m_phrase->setGeometry(phraseLeft, PhraseTop, CodeBoxGeometry.right() + 1 - phraseLeft,
@@ -279,7 +291,8 @@ ResultWindow::ResultWindow()
 
     m_helpPanel = new QFrame(client);
     m_helpPanel->setObjectName(QStringLiteral("Frame1"));
-    m_helpPanel->setGeometry(twips(120, 150, 6345, 3945));
+    // Taller than the instruction text alone needs, for the keys below it.
+    m_helpPanel->setGeometry(twips(120, 150, 6345, 5145));
     setBackground(m_helpPanel, PureBlue);
     // Takes its clicks, which do nothing, from the code box below.
     Clicks::on(m_helpPanel, QAccessible::Pane);
@@ -287,13 +300,14 @@ ResultWindow::ResultWindow()
 
     QString helpText =
         tr(HelpText) + u"\r\n" +
-        tr(ReturnValueHelp).arg(catalogue::TargetChoices[catalogue::ReturnValueTarget]);
+        tr(ReturnValueHelp).arg(catalogue::TargetChoices[catalogue::ReturnValueTarget]) +
+        u"\r\n\r\n" + tr(KeysHelp);
     // On X11 the copied code lasts only as long as the program, unless a clipboard manager runs.
     if (onX11())
-        helpText += u"\r\n" + tr(ClipboardAdvice); // a blank line would not fit
+        helpText += u"\r\n\r\n" + tr(ClipboardAdvice);
     m_helpText = new QLabel(helpText, m_helpPanel);
     m_helpText->setObjectName(QStringLiteral("Label1"));
-    m_helpText->setGeometry(twips(60, 90, 6195, 3765));
+    m_helpText->setGeometry(twips(60, 90, 6195, 4965));
     m_helpText->setFont(msSansSerif(9.75));
     m_helpText->setWordWrap(true);
     m_helpText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -314,6 +328,7 @@ ResultWindow::ResultWindow()
     m_helpText->setAccessibleName(oneLine(helpText));
     menuBar()->setAccessibleName(tr(MenuBarName));
     FocusRing::install(this);
+    addWayBack();
 
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ResultWindow::noteCopy);
 
@@ -365,8 +380,7 @@ void ResultWindow::noteCopy()
     if (!QGuiApplication::clipboard()->ownsClipboard() || !isActiveWindow() ||
         clipboardOutlivesProgram())
         return;
-    QToolTip::showText(m_codeBox->mapToGlobal(QPoint(0, m_codeBox->height())), tr(CopyNote),
-                       m_codeBox, {}, CopyNoteMs);
+    showReadableNoteInside(m_codeBox, tr(CopyNote), CopyNoteMs);
 }
 
 void ResultWindow::setPrintedPhrase(const QString &phrase)
@@ -469,13 +483,63 @@ void ResultWindow::closeEvent(QCloseEvent *event)
     Q_EMIT closed();
 }
 
+void ResultWindow::addWayBack()
+{
+    //: Menu item that hides this window and shows the main window as it was before Generate.
+    m_backItem = menuBar()->addAction(tr("Вернуться к составлению"));
+    m_backItem->setObjectName(QStringLiteral("menyBack"));
+    connect(m_backItem, &QAction::triggered, this, &ResultWindow::goBack);
+    // The code box takes the key for its own typing first; elsewhere in the window it goes back.
+    new QShortcut(UndoKey, this, this, &ResultWindow::goBack);
+    m_codeBox->installEventFilter(this);
+}
+
+bool ResultWindow::isWayBackKey(QObject *watched, QEvent *event) const
+{
+    if (watched != m_codeBox || event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    return QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())) ==
+               UndoKey &&
+           !m_codeBox->document()->isUndoAvailable();
+}
+
+void ResultWindow::goBack()
+{
+    // The code is made again from the composition on the next Generate: edits made here would
+    // be lost, so the user is asked first.
+    if (m_codeBox->document()->isModified()) {
+        //: Title of the question before going back loses the edits made in the code box.
+        QMessageBox question(QMessageBox::Question, tr("Вернуться к составлению"),
+                             //: The question before going back loses the edits in the code box.
+                             tr("Правки, сделанные в коде, пропадут: код будет составлен заново. "
+                                "Вернуться к составлению?"),
+                             QMessageBox::NoButton, this);
+        //: Button of the question: go back, losing the edits.
+        QPushButton *back = question.addButton(tr("Вернуться"), QMessageBox::AcceptRole);
+        //: Button of the question: stay in this window with the edits.
+        question.setDefaultButton(question.addButton(tr("Остаться"), QMessageBox::RejectRole));
+        question.setTextFormat(Qt::PlainText);
+        question.exec();
+        if (question.clickedButton() != back)
+            return;
+    }
+    Q_EMIT backToComposing();
+}
+
 bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (isWayBackKey(watched, event)) {
+        goBack();
+        return true;
+    }
     if (watched != menuBar())
         return QMainWindow::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusIn &&
-        static_cast<QFocusEvent *>(event)->reason() != Qt::MenuBarFocusReason)
-        menuBar()->setActiveAction(m_helpItem);
+    // Lit while it has the keyboard, after Alt too, where the bar picks its item itself but
+    // the styles light it only as the item of an open menu.
+    if (event->type() == QEvent::FocusIn)
+        menuBar()->setActiveAction(menuBar()->activeAction() ? menuBar()->activeAction()
+                                                             : m_helpItem);
     if (event->type() == QEvent::FocusOut)
         menuBar()->setActiveAction(nullptr);
     // The menu bar would move between its items on Tab; Tab leaves it, and the arrow keys go

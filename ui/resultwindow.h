@@ -58,6 +58,8 @@ public:
 Q_SIGNALS:
     // The user closed the window; the program ends.
     void closed();
+    // The user takes Generate back, to go on composing in the main window.
+    void backToComposing();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -75,6 +77,11 @@ private:
     void showSaveNote(const QString &path);
     // The lines between the code and the phrase: what the code lacks or may not compile in.
     void showNotes();
+    // The way back to the main window: a menu item, and Ctrl+Z where the code box has no
+    // typing of its own to take back.
+    void addWayBack();
+    bool isWayBackKey(QObject *watched, QEvent *event) const;
+    void goBack();
 
     QString m_functionText;
     CodeBox *m_codeBox = nullptr;      // Text1
@@ -86,6 +93,7 @@ private:
     QFrame *m_helpPanel = nullptr; // Frame1
     QLabel *m_helpText = nullptr;  // Label1
     QAction *m_helpItem = nullptr; // meny
+    QAction *m_backItem = nullptr; // menyBack
 
     // Where the last save went, for a while.
     QLabel *m_saveNote = nullptr; // LabelSaved

@@ -4,6 +4,7 @@
 #include "windowdriver.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -12,6 +13,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -365,6 +367,30 @@ ResultWindow *WindowDriver::generate()
     if (!result)
         qWarning("Generate made no result window");
     return result;
+}
+
+bool WindowDriver::chooseMenuItem(const char *itemName)
+{
+    ResultWindow *result = m_window->resultWindow();
+    QAction *item = result ? result->findChild<QAction *>(QString::fromLatin1(itemName)) : nullptr;
+    if (!item || !result->isVisible()) {
+        qWarning("no menu item %s to choose", itemName);
+        return false;
+    }
+    QMenuBar *bar = result->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
+    return true;
+}
+
+bool WindowDriver::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused) {
+        qWarning("nothing has the keyboard focus");
+        return false;
+    }
+    QTest::keyClick(focused, key, modifiers);
+    return true;
 }
 
 bool WindowDriver::perform(const QString &step)

@@ -69,6 +69,7 @@ inline constexpr Control CodeBox{Window::Result, "Text1"};
 inline constexpr Control ResultHelpPanel{Window::Result, "Frame1"};
 inline constexpr Control ResultHelpText{Window::Result, "Label1"};
 inline constexpr Control SaveNote{Window::Result, "LabelSaved"};
+inline constexpr Control PhraseLine{Window::Result, "Text2"};
 } // namespace control
 
 // Raised once a window has been painted completely: by a queued call, which runs after the
@@ -182,6 +183,10 @@ public:
     bool paste(Control box, const QString &text);
     // Clicks the Generate button; the result window, not yet painted, or null.
     ResultWindow *generate();
+    // Clicks an item of the result window's menu bar ("meny", "menySave", "menyBack").
+    bool chooseMenuItem(const char *itemName);
+    // A key to the control that has the keyboard focus, as the keyboard delivers it.
+    bool pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     bool perform(const QString &step);
     bool performAll(const QStringList &steps);

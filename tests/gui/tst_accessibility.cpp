@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // What a screen reader learns about both windows: names, roles, states and actions.
+#include "capacityguard.h"
 #include "windowdriver.h"
 
 #include <QAbstractItemView>
@@ -89,6 +90,8 @@ private Q_SLOTS:
     void arrowsAreNotReadOut_data();
     void arrowsAreNotReadOut();
     void toolTips();
+    void toolTipsAreReadable();
+    void phraseLineIsReadOnly();
 };
 
 void TestAccessibility::everyControlHasAName()
@@ -139,7 +142,10 @@ void TestAccessibility::names_data()
         << "Label17"
         << "Выберите из набора те сочетания, которые вас устраивают, в поле своего текста можете "
            "вписать что вам нужно, например \\Сегодня или Ранним утром\\ вообщем что хотите и не "
-           "забывайте это всего лишь,  шуточный генератор .";
+           "забывайте это всего лишь,  шуточный генератор . Клавиши: Ctrl+Z — отменить шаг, "
+           "Ctrl+Y — повторить; Alt+Down — открыть список; Escape — закрыть справку. В окне кода "
+           "Ctrl+S сохраняет модуль, а Ctrl+Z или пункт «Вернуться к составлению» возвращает "
+           "сюда.";
 }
 
 void TestAccessibility::names()
@@ -174,7 +180,10 @@ void TestAccessibility::windowsAreWindows()
         QStringLiteral("1.Скопоируйте код функции в свое приложение. 2.Для вызова используйте "
                        "ключевое слово   Chisloplet пример: Private Sub Command1_Click() "
                        "Chisloplet End Sub или Private Sub Form_Load() Chisloplet End Sub "
-                       "С местом «Chisloplet =»: MsgBox Chisloplet(), в Excel =Chisloplet()");
+                       "С местом «Chisloplet =»: MsgBox Chisloplet(), в Excel =Chisloplet() "
+                       "Клавиши: Ctrl+S — сохранить модуль; Ctrl+Z или пункт «Вернуться к "
+                       "составлению» — назад к составлению (правки в коде Ctrl+Z сначала "
+                       "отменяет); Alt — меню; Escape — закрыть справку.");
     // On X11 the help goes on to say what becomes of the copied code.
     const QString help = nameOf(both.driver.find("Label1"));
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
@@ -386,8 +395,8 @@ void TestAccessibility::toolTips()
     WindowDriver driver;
     QVERIFY(driver.performAll(steps({"pick Combo1 0", "pick Combo3 3", "click Command1"})));
     QSet<QString> seen;
-    for (const char *name : {"Combo3", "Combo4", "Combo5", "Combo6", "Command1", "Command2",
-                             "Command3", "Command4", "Command5"}) {
+    for (const char *name : {"Combo1", "Combo3", "Combo4", "Combo5", "Combo6", "Command1",
+                             "Command2", "Command3", "Command4", "Command5"}) {
         QWidget *widget = driver.find(name);
         const QString tip = toolTipAt(widget, widget->rect().center());
         QVERIFY2(isRussian(tip), name);
@@ -410,6 +419,83 @@ void TestAccessibility::toolTips()
     targets->hidePopup();
     QVERIFY(isRussian(tip));
     QVERIFY(tip.contains(QStringLiteral("в код")));
+}
+
+// The tooltip on screen: its label.
+QWidget *shownToolTip()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("qtooltip_label") && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+void TestAccessibility::toolTipsAreReadable()
+{
+    WindowDriver driver;
+    QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3", "click Command1"})));
+    // At most about 60 characters of the tooltip font a line, and narrower than the windows.
+    const QFontMetrics metrics(QToolTip::font());
+    const int readable = std::min(metrics.averageCharWidth() * 60, 480);
+    const auto check = [&](QWidget *widget, QPoint at, const QString &expected) {
+        const QString tip = toolTipAt(widget, at).simplified();
+        QVERIFY2(tip == expected.simplified(), qPrintable(tip));
+        QHelpEvent rest(QEvent::ToolTip, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &rest);
+        QTRY_VERIFY(shownToolTip());
+        const int width = shownToolTip()->width();
+        QToolTip::hideText();
+        QVERIFY2(width <= readable, qPrintable(QStringLiteral("%1: %2 px, more than %3")
+                                                   .arg(widget->objectName())
+                                                   .arg(width)
+                                                   .arg(readable)));
+    };
+    int checked = 0;
+    for (QWidget *widget : namedWidgets(driver))
+        if (!widget->toolTip().isEmpty() && widget->isVisible()) {
+            check(widget, widget->rect().center(), widget->toolTip());
+            ++checked;
+        }
+    QVERIFY(checked >= 9);
+
+    // The entry «Сам расположу =» in the target list's open drop-down.
+    PickList *targets = driver.list("Combo1");
+    const int ownPlace = targets->findText(QStringLiteral("Сам расположу ="));
+    targets->showPopup();
+    QAbstractItemView *view = targets->view();
+    QTRY_VERIFY(view->isVisible());
+    check(view->viewport(), view->visualRect(view->model()->index(ownPlace, 0)).center(),
+          targets->itemData(ownPlace, Qt::ToolTipRole).toString());
+    targets->hidePopup();
+    QTRY_VERIFY(!view->isVisible());
+
+    // A message of a box that refuses a text, shown as a tooltip too.
+    QVERIFY(driver.paste("Text4", QString(BoxCapacity + 1, u'ж')));
+    QTRY_VERIFY(shownToolTip());
+    QVERIFY2(shownToolTip()->width() <= readable, qPrintable(QToolTip::text()));
+    QToolTip::hideText();
+}
+
+void TestAccessibility::phraseLineIsReadOnly()
+{
+    BothWindows both;
+    QVERIFY(both.result);
+    auto *phrase = both.driver.find<QLineEdit>(control::PhraseLine);
+    QAccessibleInterface *interface = accessible(phrase);
+    QVERIFY(interface);
+    QVERIFY(interface->state().readOnly);
+    QVERIFY(!interface->state().editable);
+    QVERIFY(interface->state().focusable);
+    QVERIFY(!interface->editableTextInterface());
+    // Its text is there to be read, and selected.
+    QAccessibleTextInterface *text = interface->textInterface();
+    QVERIFY(text);
+    QVERIFY(!phrase->text().isEmpty());
+    QCOMPARE(text->text(0, text->characterCount()), phrase->text());
+    QCOMPARE(interface->text(QAccessible::Value), phrase->text());
+    text->setSelection(0, 0, 3);
+    QCOMPARE(phrase->selectedText(), phrase->text().left(3));
+    QCOMPARE(text->selectionCount(), 1);
 }
 
 QTEST_MAIN(TestAccessibility)

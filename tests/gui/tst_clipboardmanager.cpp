@@ -7,6 +7,7 @@
 #include "windowdriver.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -118,10 +119,21 @@ void TestClipboardManager::copyTellsWhenNoManagerRuns()
     if (managerRuns) {
         // Given the time the note would take to come.
         QTest::qWait(200);
-        QVERIFY(!QToolTip::isVisible() || !QToolTip::text().contains(CopyNote));
+        QVERIFY(!QToolTip::isVisible() || !QToolTip::text().simplified().contains(CopyNote));
     } else {
         QTRY_VERIFY(QToolTip::isVisible());
-        QVERIFY2(QToolTip::text().contains(CopyNote), qPrintable(QToolTip::text()));
+        // Shown in lines of a readable width, over the code box: the printed phrase below it
+        // stays in sight.
+        QVERIFY2(QToolTip::text().simplified().contains(CopyNote), qPrintable(QToolTip::text()));
+        QWidget *note = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->objectName() == QLatin1String("qtooltip_label") && window->isVisible())
+                note = window;
+        QVERIFY(note);
+        QWidget *phrase = driver.find(control::PhraseLine);
+        const QRect phraseOnScreen(phrase->mapToGlobal(QPoint(0, 0)), phrase->size());
+        QVERIFY2(!note->geometry().intersects(phraseOnScreen), qPrintable(QToolTip::text()));
+        QVERIFY(note->width() < driver.window().resultWindow()->width());
     }
 }
 
@@ -140,8 +152,8 @@ void TestClipboardManager::helpTellsOnX11()
     QTRY_VERIFY(help->isVisible());
     QVERIFY(
         help->text().startsWith(QStringLiteral("1.Скопоируйте код функции в свое приложение.")));
-    // After the instruction and the line on the place «Chisloplet =».
-    QVERIFY2(help->text().contains(u"=Chisloplet()\r\n" + HelpAdvice), qPrintable(help->text()));
+    // After the instruction and the keys, after an empty line.
+    QVERIFY2(help->text().contains(u"\r\n\r\n" + HelpAdvice), qPrintable(help->text()));
     // All of it within the label's fixed size.
     QVERIFY2(help->heightForWidth(help->width()) <= help->height(),
              qPrintable(QString::number(help->heightForWidth(help->width()))));

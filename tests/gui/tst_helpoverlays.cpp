@@ -36,6 +36,8 @@ private Q_SLOTS:
     void linkTargetsAreWellFormed();
     void linkCursorIsTheHand();
     void overlayLeavesCompositionStatesAlone();
+    void helpNamesTheKeys_data();
+    void helpNamesTheKeys();
 };
 
 void TestHelpOverlays::helpButtonShowsAndStaysUsable()
@@ -190,6 +192,48 @@ void TestHelpOverlays::overlayLeavesCompositionStatesAlone()
     QVERIFY(!driver.isShown("Frame4"));
     for (const char *shown : {"Command1", "Command4", "Label16", "Text1", "Combo1"})
         QVERIFY2(driver.isShown(shown), shown);
+}
+
+void TestHelpOverlays::helpNamesTheKeys_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("main window") << "Label17"
+                                 << QStringList{QStringLiteral("Ctrl+Z"),
+                                                QStringLiteral("Ctrl+Y"),
+                                                QStringLiteral("Alt+Down"),
+                                                QStringLiteral("Escape"),
+                                                QStringLiteral("Ctrl+S"),
+                                                QStringLiteral("Вернуться к составлению")};
+    QTest::newRow("result window")
+        << "Label1"
+        << QStringList{QStringLiteral("Ctrl+S"), QStringLiteral("Ctrl+Z"),
+                       QStringLiteral("Вернуться к составлению"), QStringLiteral("Alt"),
+                       QStringLiteral("Escape")};
+}
+
+void TestHelpOverlays::helpNamesTheKeys()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, keys);
+    WindowDriver driver;
+    if (text == QLatin1String("Label1")) {
+        QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3"})));
+        QVERIFY(driver.generate());
+        QVERIFY(activate(driver.window().resultWindow()));
+        QVERIFY(driver.chooseMenuItem("meny"));
+    } else {
+        QVERIFY(driver.click("Command5"));
+    }
+    auto *label = driver.find<QLabel>(text.toLatin1().constData());
+    QVERIFY(label && label->isVisible());
+    for (const QString &key : std::as_const(keys))
+        QVERIFY2(label->text().contains(key), qPrintable(key));
+    // All of it is seen: the wrapped text fits the label's height.
+    QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+             qPrintable(QStringLiteral("%1 > %2")
+                            .arg(label->heightForWidth(label->width()))
+                            .arg(label->height())));
 }
 
 QTEST_MAIN(TestHelpOverlays)

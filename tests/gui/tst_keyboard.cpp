@@ -69,6 +69,9 @@ private Q_SLOTS:
     void composeGenerateAndCopy();
     void tabInTheResultWindow();
     void altDownOpensAList();
+    void arrowKeysPassOverGenerate_data();
+    void arrowKeysPassOverGenerate();
+    void altLightsTheMenu();
 };
 
 void TestKeyboard::escapeClosesMainHelp()
@@ -355,6 +358,94 @@ void TestKeyboard::altDownOpensAList()
     QTRY_VERIFY(!view->isVisible());
     QVERIFY(driver.isShown("Frame4"));
     QCOMPARE(state.outputTarget(), driver.list("Combo1")->currentText());
+}
+
+void TestKeyboard::arrowKeysPassOverGenerate_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    const QStringList piece = steps({"pick Combo1 0", "click Command3"});
+    const QStringList panelUp = steps({"pick Combo1 0", "click Command3", "click Command1"});
+    for (const auto &[name, key] :
+         {std::pair{"Down", Qt::Key_Down}, std::pair{"Right", Qt::Key_Right}}) {
+        QTest::addRow("Add, %s", name) << piece << "Command1" << int(key);
+        QTest::addRow("date insert, %s", name) << panelUp << "Command3" << int(key);
+    }
+    for (const auto &[name, key] : {std::pair{"Up", Qt::Key_Up}, std::pair{"Left", Qt::Key_Left}})
+        QTest::addRow("Help, %s", name) << piece << "Command5" << int(key);
+}
+
+void TestKeyboard::arrowKeysPassOverGenerate()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    WindowDriver driver;
+    QVERIFY(driver.performAll(before));
+    QVERIFY(driver.isShown("Command4"));
+    QVERIFY(tabTo(driver, button.toLatin1().constData()));
+    QVERIFY(driver.pressKey(Qt::Key(key)));
+    // The focus moves on, as with Tab, but not onto Generate, where Return would end the work.
+    QVERIFY2(!hasFocus(driver, "Command4"), qPrintable(focused()->objectName()));
+    QVERIFY(!hasFocus(driver, button.toLatin1().constData()));
+    // The road of the report: a second Down after a pick, then Return.
+    QVERIFY(tabTo(driver, "Combo1"));
+    press(Qt::Key_Down);
+    QVERIFY(tabTo(driver, "Combo3"));
+    press(Qt::Key_Down);
+    QVERIFY(hasFocus(driver, "Command1"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    QVERIFY(!driver.window().resultWindow());
+    // Return pressed the Help button, which the arrow key reached; Escape closes the help.
+    QVERIFY(driver.isShown("Frame9"));
+    press(Qt::Key_Escape);
+    // Generate is still one Tab on from Add, and Return there generates.
+    QVERIFY(tabTo(driver, "Command1"));
+    press(Qt::Key_Tab);
+    QVERIFY(hasFocus(driver, "Command4"));
+    press(Qt::Key_Return);
+    QVERIFY(driver.window().resultWindow());
+}
+
+// Pixels of the highlight colour where the item is drawn on the menu bar.
+int litPixels(QMenuBar *menuBar, QAction *item)
+{
+    const QImage image = menuBar->grab(menuBar->actionGeometry(item)).toImage();
+    const QRgb highlight = menuBar->palette().color(QPalette::Highlight).rgb();
+    int lit = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            lit += image.pixel(x, y) == highlight;
+    return lit;
+}
+
+void TestKeyboard::altLightsTheMenu()
+{
+    WindowDriver driver;
+    QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3"})));
+    ResultWindow *result = driver.generate();
+    QVERIFY(result);
+    QVERIFY(activate(result));
+    QMenuBar *menuBar = result->menuBar();
+    auto *helpItem = result->findChild<QAction *>(QStringLiteral("meny"));
+    QCOMPARE(litPixels(menuBar, helpItem), 0);
+    // Alt alone: the keyboard goes to the menu bar, and its first item is lit to show it.
+    QTest::keyPress(focused(), Qt::Key_Alt);
+    QTest::keyRelease(focused(), Qt::Key_Alt);
+    QCOMPARE(focused(), menuBar);
+    QCOMPARE(menuBar->activeAction(), helpItem);
+    QVERIFY(litPixels(menuBar, helpItem) > 0);
+    // The arrow keys move the light; Escape goes back to the code.
+    press(Qt::Key_Right);
+    auto *saveItem = result->findChild<QAction *>(QStringLiteral("menySave"));
+    QCOMPARE(menuBar->activeAction(), saveItem);
+    QVERIFY(litPixels(menuBar, saveItem) > 0);
+    QCOMPARE(litPixels(menuBar, helpItem), 0);
+    press(Qt::Key_Escape);
+    QCOMPARE(focused(), driver.codeBox());
+    QVERIFY(!menuBar->activeAction());
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -91,8 +91,9 @@ void TestResultWindow::titleFrameAndLayout()
     QVERIFY(phrase.top() > 415);
     QVERIFY(phrase.bottom() < 450);
     QVERIFY(caption.top() >= phrase.top() && caption.bottom() <= phrase.bottom());
-    QCOMPARE(result.find("Frame1")->geometry(), QRect(8, 10, 423, 263));
-    QCOMPARE(result.find("Label1")->geometry(), QRect(4, 6, 413, 251));
+    // Taller than the instruction alone, for the keys below it.
+    QCOMPARE(result.find("Frame1")->geometry(), QRect(8, 10, 423, 343));
+    QCOMPARE(result.find("Label1")->geometry(), QRect(4, 6, 413, 331));
     QCOMPARE(window.centralWidget()->palette().color(QPalette::Window),
              appearance::systemColour(appearance::SystemColour::WindowText));
     QCOMPARE(result.find("Frame1")->palette().color(QPalette::Window), QColor(0, 0, 255));
@@ -103,17 +104,21 @@ void TestResultWindow::titleFrameAndLayout()
     QCOMPARE(item->text(), QStringLiteral("Справка"));
     QCOMPARE(item->menu(), nullptr);
     QCOMPARE(window.menuBar()->actions(),
-             (QList<QAction *>{item, window.findChild<QAction *>(QStringLiteral("menySave"))}));
+             (QList<QAction *>{item, window.findChild<QAction *>(QStringLiteral("menySave")),
+                               window.findChild<QAction *>(QStringLiteral("menyBack"))}));
     const QString instruction =
         QStringLiteral("1.Скопоируйте код функции в свое приложение.\r\n"
                        "2.Для вызова используйте ключевое слово   Chisloplet\r\n"
                        " пример:\r\nPrivate Sub Command1_Click()\r\nChisloplet\r\nEnd Sub\r\n"
                        "или\r\nPrivate Sub Form_Load()\r\nChisloplet\r\nEnd Sub\r\n"
-                       "С местом «Chisloplet =»: MsgBox Chisloplet(), в Excel =Chisloplet()");
-    // On X11, on the next line, what becomes of the copied code (tst_clipboardmanager).
+                       "С местом «Chisloplet =»: MsgBox Chisloplet(), в Excel =Chisloplet()\r\n\r\n"
+                       "Клавиши: Ctrl+S — сохранить модуль; Ctrl+Z или пункт «Вернуться к "
+                       "составлению» — назад к составлению (правки в коде Ctrl+Z сначала "
+                       "отменяет); Alt — меню; Escape — закрыть справку.");
+    // On X11, after an empty line, what becomes of the copied code (tst_clipboardmanager).
     const QString helpText = result.find<QLabel>("Label1")->text();
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        QVERIFY2(helpText.startsWith(instruction + QStringLiteral("\r\nБез менеджера")),
+        QVERIFY2(helpText.startsWith(instruction + QStringLiteral("\r\n\r\nБез менеджера")),
                  qPrintable(helpText));
     else
         QCOMPARE(helpText, instruction);

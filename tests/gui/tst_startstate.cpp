@@ -123,7 +123,12 @@ void TestStartState::texts_data()
         << "Выберите из набора те сочетания, которые вас устраивают,\r\n"
            "в поле своего текста можете вписать что вам нужно, например \\Сегодня или Ранним "
            "утром\\\r\n"
-           " вообщем что хотите и не забывайте это всего лишь,  шуточный генератор .";
+           " вообщем что хотите и не забывайте это всего лишь,  шуточный генератор .\r\n"
+           // The keys, on a line of their own below the instruction.
+           "Клавиши: Ctrl+Z — отменить шаг, Ctrl+Y — повторить; Alt+Down — открыть список; Escape "
+           "— "
+           "закрыть справку. В окне кода Ctrl+S сохраняет модуль, а Ctrl+Z или пункт «Вернуться к "
+           "составлению» возвращает сюда.";
 }
 
 void TestStartState::texts()
@@ -161,7 +166,8 @@ void TestStartState::geometry_data()
     QTest::addRow("year list") << "Combo5" << QRect(2, 60, 237, 21);
     QTest::addRow("date box") << "Text5" << QRect(318, 60, 101, 23);
     QTest::addRow("date insert") << "Command3" << QRect(424, 60, 63, 23);
-    QTest::addRow("instruction") << "Label17" << QRect(6, 8, 725, 69);
+    // Taller than the instruction alone, for the keys; the links stay below it.
+    QTest::addRow("instruction") << "Label17" << QRect(6, 8, 725, 100);
 }
 
 void TestStartState::geometry()

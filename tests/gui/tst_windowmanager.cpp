@@ -28,6 +28,8 @@ constexpr quint32 FunctionClose = 1 << 5;
 constexpr quint32 DecorationAll = 1 << 0;
 constexpr quint32 DecorationMinimise = 1 << 5;
 constexpr quint32 DecorationMaximise = 1 << 6;
+// The ICCCM state a window manager gives a window it shows.
+constexpr quint32 NormalState = 1;
 
 xcb_connection_t *connection()
 {
@@ -77,6 +79,22 @@ bool skipsTaskBars(QWidget *window)
     return windowProperty(window, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_SKIP_TASKBAR"));
 }
 
+// A request about the window to the window manager, as a pager, a task bar or a key binding
+// sends it: a client message to the root window.
+void askWindowManager(QWidget *window, const char *type, quint32 data)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window->winId());
+    message.type = atom(type);
+    message.data.data32[0] = data;
+    xcb_send_event(connection(), 0, rootWindow(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection());
+}
+
 } // namespace
 
 class TestWindowManager : public QObject
@@ -89,6 +107,7 @@ private Q_SLOTS:
     void closeButtonOnly_data();
     void closeButtonOnly();
     void minimisedStaysReachable();
+    void backFromTheResultWindowStaysOutOfTaskBars();
 };
 
 void TestWindowManager::initTestCase()
@@ -161,25 +180,43 @@ void TestWindowManager::minimisedStaysReachable()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTRY_VERIFY(skipsTaskBars(window));
     // The window manager minimises it, though it has no minimise button: as on openbox's
-    // window menu or a key binding.
-    window->showMinimized();
+    // window menu or a key binding. The window's state is the one the window manager reports:
+    // a minimise that the program asked for itself (showMinimized) counts at once, and a
+    // restore sent before the toolkit has seen the window manager's minimised state leaves the
+    // toolkit believing the window minimised for good.
+    constexpr quint32 Iconic = 3; // ICCCM IconicState
+    askWindowManager(window, "WM_CHANGE_STATE", Iconic);
     QTRY_VERIFY(window->isMinimized());
     // Listed again, so that a task bar offers it back.
     QTRY_VERIFY(!skipsTaskBars(window));
     QVERIFY(xProperty(rootWindow(), "_NET_CLIENT_LIST").contains(quint32(window->winId())));
 
     // Brought back as a task bar does it, and left out of task bars again.
-    xcb_client_message_event_t activate{};
-    activate.response_type = XCB_CLIENT_MESSAGE;
-    activate.format = 32;
-    activate.window = xcb_window_t(window->winId());
-    activate.type = atom("_NET_ACTIVE_WINDOW");
-    activate.data.data32[0] = 2; // from a pager or task bar
-    xcb_send_event(connection(), 0, rootWindow(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char *>(&activate));
-    xcb_flush(connection());
+    constexpr quint32 FromATaskBar = 2;
+    askWindowManager(window, "_NET_ACTIVE_WINDOW", FromATaskBar);
     QTRY_VERIFY(!window->isMinimized());
+    QTRY_VERIFY(skipsTaskBars(window));
+}
+
+void TestWindowManager::backFromTheResultWindowStaysOutOfTaskBars()
+{
+    // Run under openbox by under-openbox.sh; a bare X server forgets nothing of a hidden window.
+    if (xProperty(rootWindow(), "_NET_SUPPORTING_WM_CHECK").isEmpty())
+        QSKIP("needs a window manager");
+    WindowDriver driver;
+    QWidget *window = &driver.window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(skipsTaskBars(window));
+    QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3"})));
+    ResultWindow *result = driver.generate();
+    QVERIFY(result);
+    QVERIFY(QTest::qWaitForWindowExposed(result));
+    // Hidden, the window is withdrawn, and the window manager drops what it knew of it.
+    QTRY_VERIFY(windowProperty(window, "WM_STATE").value(0) != NormalState);
+    QVERIFY(driver.chooseMenuItem("menyBack"));
+    // Once the window manager has taken it on again, it is left out of task bars as at its
+    // first show.
+    QTRY_COMPARE(windowProperty(window, "WM_STATE").value(0), NormalState);
     QTRY_VERIFY(skipsTaskBars(window));
 }
 

@@ -7,14 +7,21 @@
 set -euo pipefail
 if [[ ${1:-} == --inside ]]; then
     shift
-    openbox >/dev/null 2>&1 &
+    # Openbox takes the screen early in its start but drops a window mapped before it has
+    # gone through the windows already there: the test starts once openbox says it runs
+    # (its --startup command), at most 20 s later on a busy machine.
+    flags=$(mktemp -d)
+    openbox --startup "touch $flags/started" >/dev/null 2>&1 &
     wm=$!
-    trap 'kill $wm 2>/dev/null' EXIT
-    # At most 20 s: a busy machine starts openbox slowly.
+    trap 'kill $wm 2>/dev/null || true; rm -rf "$flags"' EXIT
     for _ in $(seq 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        [[ -e $flags/started ]] && break
         sleep 0.1
     done
+    if [[ ! -e $flags/started ]]; then
+        echo "openbox did not start within 20 s"
+        exit 1
+    fi
     "$@"
     exit
 fi
