@@ -112,6 +112,7 @@ CompositionMoment MomentChange::olderFrom(const CompositionMoment &newer) const
         LineList(joined(n.m_statementLines.lines(), g.statementLines.kept, g.statementLines.rest));
     o.m_arrayLines = LineList(joined(n.m_arrayLines.lines(), g.arrayLines.kept, g.arrayLines.rest));
     o.m_outputTarget = m_outputTarget;
+    o.outputStatementChanged();
     o.m_joiner = m_joined ? Joiner.toString() : QString();
     o.m_yearStatementPending = m_yearStatementPending;
     o.m_dayArraySlot = m_dayArrayTaken ? LineList() : dayArrayLines();
