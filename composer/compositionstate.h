@@ -63,6 +63,9 @@ public:
         return m_previewText.size() + 1 + pieceText.size();
     }
     const QString &outputStatement() const { return m_outputStatement; }
+    // The output statement as lines of the function text (outputStatementLines, with the empty
+    // text where no piece follows the target), kept while the statement stays as it is.
+    const QStringList &outputLines() const;
     // The start of the output statement: the target chosen last (before any, the placeholder).
     const QString &outputTarget() const { return m_outputTarget; }
     const QString &declarationLine() const { return m_declarationLine; }
@@ -87,6 +90,8 @@ public:
     friend bool operator==(const CompositionState &, const CompositionState &) = default;
 
 private:
+    friend class MomentChange; // takes a moment back to an earlier one
+
     QString takeDeclaration(catalogue::Declaration entry);
     QString takeStatement(catalogue::Statement entry);
     LineList takeDayArray();
@@ -94,6 +99,7 @@ private:
     void appendExpression(QStringView expression);
     Requests finishFragment();
     Requests requestYearStatement();
+    void outputStatementChanged();
 
     QString m_previewText;
     QString m_outputStatement;
@@ -107,6 +113,16 @@ private:
     LineList m_dayArraySlot;
     bool m_yearStatementPending = false;
     bool m_piecesLeftOut = false;
+
+    // Not part of the composition's value: equal compositions may hold different ones.
+    struct OutputLinesCache
+    {
+        quint64 statementVersion = 0; // unique among all compositions' statements
+        quint64 linesVersion = 0;     // of the statement the lines are for; 0 for none
+        QStringList lines;
+        friend bool operator==(const OutputLinesCache &, const OutputLinesCache &) { return true; }
+    };
+    mutable OutputLinesCache m_outputLines;
 };
 
 } // namespace chisloplet
