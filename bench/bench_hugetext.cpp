@@ -53,8 +53,13 @@ QString hugeText(qsizetype characters)
 // Ends when the window shows the pasted text or, for a text the box refuses, its message.
 double msUntilPasted(WindowDriver &driver, const char *box, const QString &text)
 {
-    // The user selects what the box holds and pastes over it.
-    driver.find<QLineEdit>(box)->selectAll();
+    // The user goes into the box, selects what it holds and pastes over it. The time starts
+    // once the box has the keyboard, as the floor's box has, and the window has painted what
+    // the pick before showed (on X11 that paint came inside the paste's time).
+    auto *edit = driver.find<QLineEdit>(box);
+    edit->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
+    QTest::qWait(50);
     return msUntilPainted(PaintWatch(&driver.window(), "qtooltip_label"),
                           [&] { require(driver.paste(box, text)); });
 }
