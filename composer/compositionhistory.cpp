@@ -5,30 +5,47 @@
 
 namespace chisloplet {
 
+void CompositionHistory::follow(const CompositionMoment &now)
+{
+    if (!m_undo.isEmpty())
+        m_undo.last().moveOnto(m_base, now);
+    if (!m_redo.isEmpty())
+        m_redo.last().moveOnto(m_base, now);
+    m_base = now;
+}
+
 void CompositionHistory::record(const CompositionMoment &before, const CompositionMoment &after)
 {
     WindowView afterWithFocusBefore = after.view;
     afterWithFocusBefore.focus = before.view.focus;
     if (after.state == before.state && afterWithFocusBefore == before.view)
         return;
-    m_undo.append(before);
+    follow(before);
+    m_undo.append(MomentChange::between(before, after));
     m_redo.clear();
+    m_base = after;
 }
 
 CompositionMoment CompositionHistory::undo(const CompositionMoment &now)
 {
     if (m_undo.isEmpty())
         return now;
-    m_redo.append(now);
-    return m_undo.takeLast();
+    follow(now);
+    CompositionMoment before = m_undo.takeLast().olderFrom(now);
+    m_redo.append(MomentChange::between(now, before));
+    m_base = before;
+    return before;
 }
 
 CompositionMoment CompositionHistory::redo(const CompositionMoment &now)
 {
     if (m_redo.isEmpty())
         return now;
-    m_undo.append(now);
-    return m_redo.takeLast();
+    follow(now);
+    CompositionMoment after = m_redo.takeLast().olderFrom(now);
+    m_undo.append(MomentChange::between(now, after));
+    m_base = after;
+    return after;
 }
 
 Requests requestsToShow(const CompositionMoment &moment)

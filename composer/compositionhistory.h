@@ -4,34 +4,16 @@
 #pragma once
 
 #include "compositionstate.h"
+#include "momentchange.h"
 
 #include <QList>
-#include <QString>
-#include <QStringList>
 
 namespace chisloplet {
 
-// What the main window shows around a composition, as plain data: which of its parts are up,
-// what each list shows and which control has the keyboard.
-struct WindowView
-{
-    Requests shown;         // of ShowPanel, ShowAddButton, ShowGenerateButton and ShowHint
-    QList<int> listEntries; // the entry each list shows, -1 for none
-    QStringList listTexts;  // the text in each list's field
-    QString focus;          // the control name of the focused control, or empty
-
-    bool operator==(const WindowView &) const = default;
-};
-
-// A composition and its window at one moment.
-struct CompositionMoment
-{
-    CompositionState state;
-    WindowView view;
-};
-
 // The steps of a composition that can be taken back: the moment before each step, and the
 // moments taken back, which the user may take again. A new step drops what was taken back.
+// Each moment is kept as its change from the next one, so a step costs what it changed, not
+// the whole composition.
 class CompositionHistory
 {
 public:
@@ -46,8 +28,14 @@ public:
     CompositionMoment redo(const CompositionMoment &now);
 
 private:
-    QList<CompositionMoment> m_undo;
-    QList<CompositionMoment> m_redo;
+    void follow(const CompositionMoment &now);
+
+    QList<MomentChange> m_undo;
+    QList<MomentChange> m_redo;
+    // The moment the last change of each list leads from: the last one this history was shown.
+    // Between two calls the composition may change outside a step (the user edits the
+    // preview, the year statement arrives); the changes are then moved onto the new moment.
+    CompositionMoment m_base;
 };
 
 // What the window does to show a moment: each part shown or hidden as it was, and the year

@@ -84,6 +84,8 @@ public:
     friend bool operator==(const CompositionState &, const CompositionState &) = default;
 
 private:
+    friend class MomentChange; // takes a moment back to an earlier one
+
     QString takeDeclaration(catalogue::Declaration entry);
     QString takeStatement(catalogue::Statement entry);
     LineList takeDayArray();

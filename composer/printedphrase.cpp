@@ -71,7 +71,11 @@ public:
     {
         m_code = code;
         m_at = 0;
-        return evaluate().text;
+        QString text;
+        do
+            appendTerm(text);
+        while (take(u'+'));
+        return text;
     }
 
 private:
@@ -118,6 +122,36 @@ private:
         return value;
     }
 
+    // The output statement is one long chain of joins: its literals and character codes go
+    // straight into the text, with no value of their own.
+    void appendTerm(QString &text)
+    {
+        if (peek() == u'"') {
+            appendLiteral(text);
+            return;
+        }
+        if (const std::optional<char16_t> code = characterCode()) {
+            text += QChar(*code);
+            return;
+        }
+        text += term().text;
+    }
+
+    // ChrW(n) with n written out, read past; otherwise nothing is read.
+    std::optional<char16_t> characterCode()
+    {
+        const qsizetype start = m_at;
+        if (identifier().compare(u"ChrW", Qt::CaseInsensitive) == 0 && take(u'(')) {
+            const QStringView digits = identifier();
+            bool isNumber = false;
+            const int n = digits.toInt(&isNumber);
+            if (isNumber && take(u')'))
+                return char16_t(n);
+        }
+        m_at = start;
+        return std::nullopt;
+    }
+
     Value term()
     {
         const QChar c = peek();
@@ -145,16 +179,25 @@ private:
     Value literal()
     {
         QString text;
-        for (++m_at; m_at < m_code.size(); ++m_at) {
-            if (m_code[m_at] == u'"') {
-                if (m_at + 1 == m_code.size() || m_code[m_at + 1] != u'"')
-                    break;
-                ++m_at;
-            }
-            text += m_code[m_at];
+        appendLiteral(text);
+        return {text, {}};
+    }
+
+    // A literal's text, its doubled quotes single, appended run by run.
+    void appendLiteral(QString &text)
+    {
+        for (++m_at;;) {
+            qsizetype quote = m_code.indexOf(u'"', m_at);
+            if (quote < 0)
+                quote = m_code.size();
+            text += m_code.sliced(m_at, quote - m_at);
+            m_at = quote;
+            if (quote + 1 >= m_code.size() || m_code[quote + 1] != u'"')
+                break;
+            text += u'"';
+            m_at = quote + 2;
         }
         ++m_at;
-        return {text, {}};
     }
 
     static int argument(const Arguments &arguments, qsizetype i, int absent)

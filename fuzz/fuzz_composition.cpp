@@ -160,6 +160,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     settings.dateText = QStringLiteral("22.12.2026");
     QString ownTexts;
     bool ownTextsOnly = true;
+    QString checkedText;
+    compositionrules::LineLimits checkedLimits{};
+    QString checkedPhrase;
 
     for (int step = 1; !input.atEnd(); ++step) {
         Requests requests;
@@ -232,16 +235,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (const QString failure = rules.check(state, requests, kind); !failure.isEmpty())
             fail(failure, step);
         if (!functionText.isNull()) {
-            if (const QString failure = compositionrules::checkFunctionText(
-                    state, functionText,
-                    rules.piecesJoined() ? compositionrules::LineLimits::Kept
-                                         : compositionrules::LineLimits::NotRequired);
-                !failure.isEmpty())
-                fail(failure, step);
-            const QString phrase = printedPhrase(state, QDate(2026, 12, 22), settings);
-            if (rules.piecesJoined() && ownTextsOnly && phrase != ownTexts)
+            const auto limits = rules.piecesJoined() ? compositionrules::LineLimits::Kept
+                                                     : compositionrules::LineLimits::NotRequired;
+            // A Generate that gives the text already checked, under the same limits, is not
+            // checked again: each check of a huge text costs as much as the first.
+            if (functionText != checkedText || limits != checkedLimits) {
+                if (const QString failure =
+                        compositionrules::checkFunctionText(state, functionText, limits);
+                    !failure.isEmpty())
+                    fail(failure, step);
+                checkedPhrase = printedPhrase(state, QDate(2026, 12, 22), settings);
+                checkedText = std::move(functionText);
+                checkedLimits = limits;
+            }
+            if (rules.piecesJoined() && ownTextsOnly && checkedPhrase != ownTexts)
                 fail(QStringLiteral("the printed phrase is not the own texts as typed: ") +
-                         phrase.left(200),
+                         checkedPhrase.left(200),
                      step);
         }
     }

@@ -29,6 +29,8 @@ private Q_SLOTS:
     void undoAndRedoInOrder();
     void newStepDropsTheRedo();
     void stepThatChangedNothing();
+    void walkBackAndForth_data();
+    void walkBackAndForth();
     void requestsToShow_data();
     void requestsToShow();
 };
@@ -86,6 +88,91 @@ void TestCompositionHistory::stepThatChangedNothing()
     after.view.listTexts = QStringList{QStringLiteral("Form1.Print ")};
     history.record(before, after);
     QVERIFY(history.canUndo());
+}
+
+void TestCompositionHistory::walkBackAndForth_data()
+{
+    // Steps of the composition, each recorded; "undo" and "redo"; and what changes outside a
+    // step: "edit <text>" (the user edits the preview) and "deliver" (the year count's tick).
+    QTest::addColumn<QStringList>("road");
+    const auto road = [](const char *steps) { return QString::fromUtf8(steps).split(u'|'); };
+    QTest::newRow("every kind of piece, all back, all forward")
+        << road("target 0|weekday 3 воскресенье|add|day 1 первое|add|month 2 "
+                "декабря|add|year 3 2026 года|add|own Привет, \"мир\"|add|date 25.12.2026|"
+                "undo|undo|undo|undo|undo|undo|undo|undo|undo|undo|undo|undo|undo|"
+                "redo|redo|redo|redo|redo|redo|redo|redo|redo|redo|redo|redo|redo|redo");
+    QTest::newRow("a new target drops the pieces; undo brings them back")
+        << road("target 0|own один|add|own два|target 2|own три|undo|undo|redo|undo|undo|"
+                "undo|redo|redo|redo|redo");
+    QTest::newRow("the preview edited between two steps")
+        << road("target 0|own a|edit начало, правка|add|own b|undo|undo|undo|redo|redo|redo");
+    QTest::newRow("the preview edited after an undo")
+        << road("target 0|own abc|add|own def|undo|edit XYZ|undo|redo|edit |redo|undo|undo|"
+                "redo|redo");
+    QTest::newRow("the preview cut short, then steps")
+        << road("target 1|own длинный текст|add|own ещё|edit д|add|own x|undo|undo|undo|"
+                "undo|redo|redo|redo|redo");
+    QTest::newRow("the year statement arrives between steps and after an undo")
+        << road("target 0|year 3 2026|deliver|add|day 0 25|undo|undo|undo|deliver|redo|redo|"
+                "undo|redo|redo");
+    QTest::newRow("a new step after an undo drops what was taken back")
+        << road("target 0|own a|add|own b|undo|undo|own c|redo|undo|undo|redo|redo");
+    QTest::newRow("nothing to take back or to take again")
+        << road("undo|redo|target 3|redo|undo|undo|redo|redo");
+}
+
+void TestCompositionHistory::walkBackAndForth()
+{
+    QFETCH(QStringList, road);
+    // The plain model of a history: whole moments.
+    QList<CompositionMoment> undone;
+    QList<CompositionMoment> redone;
+    CompositionHistory history;
+    CompositionMoment now;
+    const auto check = [&](const CompositionMoment &got, const CompositionMoment &expected,
+                           const QString &where) {
+        QVERIFY2(got.state == expected.state,
+                 qPrintable(where + u": preview \"" + got.state.previewText() + u"\" / \"" +
+                            expected.state.previewText() + u"\", output \"" +
+                            got.state.outputStatement() + u"\" / \"" +
+                            expected.state.outputStatement() + u'"'));
+        QCOMPARE(got.view, expected.view);
+    };
+    for (qsizetype i = 0; i < road.size(); ++i) {
+        const QString &step = road[i];
+        const QString where = QStringLiteral("step %1 (%2)").arg(i + 1).arg(step);
+        if (step == u"undo" || step == u"redo") {
+            const bool back = step == u"undo";
+            QList<CompositionMoment> &from = back ? undone : redone;
+            QList<CompositionMoment> &to = back ? redone : undone;
+            QCOMPARE(back ? history.canUndo() : history.canRedo(), !from.isEmpty());
+            CompositionMoment expected = now;
+            if (!from.isEmpty()) {
+                to.append(now);
+                expected = from.takeLast();
+            }
+            const CompositionMoment got = back ? history.undo(now) : history.redo(now);
+            check(got, expected, where);
+            if (QTest::currentTestFailed())
+                return;
+            now = got;
+        } else if (step.startsWith(u"edit ")) {
+            now.state.editPreview(step.sliced(5));
+        } else if (step == u"deliver") {
+            performStep(now.state, step);
+        } else {
+            const CompositionMoment before = now;
+            performStep(now.state, step);
+            // Each step leaves its own view: the lists show the step.
+            now.view.shown = Request::ShowAddButton;
+            now.view.listEntries = {int(i)};
+            now.view.listTexts = {step};
+            now.view.focus = QStringLiteral("Combo%1").arg(i % 5);
+            history.record(before, now);
+            undone.append(before);
+            redone.clear();
+        }
+    }
 }
 
 void TestCompositionHistory::requestsToShow_data()
