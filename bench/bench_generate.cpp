@@ -71,6 +71,10 @@ Sample measureOnce(const std::function<void(WindowDriver &)> &compose)
 {
     WindowDriver driver;
     compose(driver);
+    // The clicks and keys of the composing do not run the event loop, which a user's window
+    // runs between pieces, so the updates they asked for are still pending (about 14 a piece):
+    // they are handled, and the window painted, before the user reaches for Generate.
+    QTest::qWait(50);
 
     Sample sample{};
     {
