@@ -622,7 +622,8 @@ void MainWindow::generate()
     m_result = std::make_unique<ResultWindow>();
     connect(m_result.get(), &ResultWindow::closed, this, &MainWindow::endProgram);
     m_result->setCode(generated.text);
-    m_result->setPrintedPhrase(printedPhrase(m_state, m_today, m_runTimeSettings));
+    m_result->setPrintedPhraseOncePainted(
+        [this] { return printedPhrase(m_state, m_today, m_runTimeSettings); });
     m_result->show();
     hide();
 }

@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 
+#include <functional>
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -50,6 +52,9 @@ public:
     void setCode(const QString &functionText);
     // What the function prints when run today, shown below the code.
     void setPrintedPhrase(const QString &phrase);
+    // The same, worked out and shown once the window has first been painted (at once if it
+    // has): for a long composition it takes a while, and the code comes first.
+    void setPrintedPhraseOncePainted(std::function<QString()> phrase);
 
 Q_SIGNALS:
     // The user closed the window; the program ends.
@@ -68,6 +73,8 @@ private:
     void saveAsModule();
 
     QString m_functionText;
+    std::function<QString()> m_pendingPhrase;
+    bool m_painted = false;
     CodeBox *m_codeBox = nullptr;      // Text1
     QLabel *m_phraseCaption = nullptr; // Label2
     QLineEdit *m_phrase = nullptr;     // Text2

@@ -178,6 +178,9 @@ public:
     bool paste(Control box, const QString &text);
     // Clicks the Generate button; the result window, not yet painted, or null.
     ResultWindow *generate();
+    // The same, and waits until the result window has been painted and shows the printed
+    // phrase, which comes after that first paint; null, after a warning, if it was not painted.
+    ResultWindow *generateAndShow();
 
     bool perform(const QString &step);
     bool performAll(const QStringList &steps);

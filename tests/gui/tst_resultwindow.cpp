@@ -174,7 +174,7 @@ void TestResultWindow::printedPhrase()
     QFETCH(QString, phrase);
     driver::WindowDriver driver;
     QVERIFY(driver.performAll(steps));
-    ResultWindow *result = driver.generate();
+    ResultWindow *result = driver.generateAndShow();
     QVERIFY(result);
     auto *box = driver.find<QLineEdit>("Text2");
     QVERIFY(box);
