@@ -123,7 +123,7 @@ int main(int argc, char *argv[])
     report(
         "worked example", [](WindowDriver &driver) { require(driver.composeWorkedExample()); }, 15);
     const double manyPieces = report(
-        "10,000 pieces", [](WindowDriver &driver) { composeManyPieces(driver, 10000); }, 3);
+        "10,000 pieces", [](WindowDriver &driver) { composeManyPieces(driver, 10000); }, 11);
     printGoal("Generate at 10,000 pieces / bare text window, same text (offscreen)", manyPieces,
               1.1);
     return 0;
