@@ -4,7 +4,6 @@
 #include "assembly.h"
 
 #include "catalogue.h"
-#include "outputlines.h"
 
 namespace chisloplet {
 
@@ -20,10 +19,7 @@ QString assembleFunction(const CompositionState &state)
     appendLine(functionLines, state.declarationLine());
     copyLines(state.statementLines(), functionLines);
     copyLines(state.arrayLines(), functionLines);
-    QString outputStatement = state.outputStatement();
-    if (outputStatement.size() == state.outputTarget().size())
-        outputStatement += EmptyTextExpression;
-    for (const QString &line : outputStatementLines(outputStatement, state.outputTarget().size()))
+    for (const QString &line : state.outputLines())
         appendLine(functionLines, line);
     appendLine(functionLines, OutputCommentLine.toString());
     appendLine(functionLines, StatementFragments[EndFunction].toString());

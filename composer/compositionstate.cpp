@@ -3,8 +3,10 @@
 
 #include "compositionstate.h"
 
+#include "outputlines.h"
 #include "textexpression.h"
 
+#include <atomic>
 #include <utility>
 
 namespace chisloplet {
@@ -41,6 +43,26 @@ CompositionState::CompositionState()
         m_declarationSlots[entry] = DeclarationFragments[entry].toString();
     for (int entry = 0; entry < ConsumableStatementCount; ++entry)
         m_statementSlots[std::size_t(entry)] = StatementFragments[std::size_t(entry)].toString();
+    outputStatementChanged();
+}
+
+void CompositionState::outputStatementChanged()
+{
+    static std::atomic<quint64> lastVersion = 0;
+    m_outputLines = {++lastVersion, 0, {}};
+}
+
+const QStringList &CompositionState::outputLines() const
+{
+    // Laying out a long statement costs as much as composing it: it is done once per statement.
+    if (m_outputLines.linesVersion != m_outputLines.statementVersion) {
+        QString statement = m_outputStatement;
+        if (statement.size() == m_outputTarget.size())
+            statement += EmptyTextExpression;
+        m_outputLines.lines = outputStatementLines(statement, m_outputTarget.size());
+        m_outputLines.linesVersion = m_outputLines.statementVersion;
+    }
+    return m_outputLines.lines;
 }
 
 QString CompositionState::takeDeclaration(Declaration entry)
@@ -70,6 +92,7 @@ void CompositionState::appendExpression(QStringView expression)
     if (m_outputStatement.size() > m_outputTarget.size())
         m_outputStatement += m_joiner;
     m_outputStatement += expression;
+    outputStatementChanged();
 }
 
 // The common end of the six piece operations. What they ask for is a set, and the steps they
@@ -102,6 +125,7 @@ Requests CompositionState::chooseTarget(const QString &targetText)
 {
     m_outputStatement = targetText;
     m_outputTarget = targetText;
+    outputStatementChanged();
     return Request::ShowPanel;
 }
 

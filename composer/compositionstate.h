@@ -63,6 +63,9 @@ public:
         return m_previewText.size() + 1 + pieceText.size();
     }
     const QString &outputStatement() const { return m_outputStatement; }
+    // The output statement as lines of the function text (outputStatementLines, with the empty
+    // text where no piece follows the target), kept while the statement stays as it is.
+    const QStringList &outputLines() const;
     // The start of the output statement: the target chosen last (before any, the placeholder).
     const QString &outputTarget() const { return m_outputTarget; }
     const QString &declarationLine() const { return m_declarationLine; }
@@ -93,6 +96,7 @@ private:
     void appendExpression(QStringView expression);
     Requests finishFragment();
     Requests requestYearStatement();
+    void outputStatementChanged();
 
     QString m_previewText;
     QString m_outputStatement;
@@ -105,6 +109,16 @@ private:
     std::array<QString, catalogue::ConsumableStatementCount> m_statementSlots;
     LineList m_dayArraySlot;
     bool m_yearStatementPending = false;
+
+    // Not part of the composition's value: equal compositions may hold different ones.
+    struct OutputLinesCache
+    {
+        quint64 statementVersion = 0; // unique among all compositions' statements
+        quint64 linesVersion = 0;     // of the statement the lines are for; 0 for none
+        QStringList lines;
+        friend bool operator==(const OutputLinesCache &, const OutputLinesCache &) { return true; }
+    };
+    mutable OutputLinesCache m_outputLines;
 };
 
 } // namespace chisloplet

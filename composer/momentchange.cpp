@@ -6,6 +6,7 @@
 #include "catalogue.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace chisloplet {
 
@@ -49,21 +50,6 @@ Sequence joined(const Sequence &start, qsizetype kept, const Sequence &rest)
     return older;
 }
 
-template <typename Cut, typename Sequence>
-Cut cutBetween(const Sequence &older, const Sequence &newer)
-{
-    const qsizetype kept = sharedStart(older, newer);
-    return {kept, kept == older.size() ? Sequence() : older.sliced(kept)};
-}
-
-template <typename Cut, typename Sequence>
-void moveCut(Cut &cut, const Sequence &from, const Sequence &to)
-{
-    if (sharedStart(from, to) >= cut.kept)
-        return;
-    cut = cutBetween<Cut>(joined(from, cut.kept, cut.rest), to);
-}
-
 template <std::size_t N> unsigned emptySlots(const std::array<QString, N> &slots)
 {
     unsigned bits = 0;
@@ -80,38 +66,71 @@ MomentChange MomentChange::between(const CompositionMoment &older, const Composi
     const CompositionState &o = older.state;
     const CompositionState &n = newer.state;
     MomentChange change;
-    change.m_growing = {
-        cutBetween<TextCut>(o.m_previewText, n.m_previewText),
-        cutBetween<TextCut>(o.m_outputStatement, n.m_outputStatement),
-        cutBetween<TextCut>(o.m_declarationLine, n.m_declarationLine),
-        cutBetween<LinesCut>(o.m_statementLines.lines(), n.m_statementLines.lines()),
-        cutBetween<LinesCut>(o.m_arrayLines.lines(), n.m_arrayLines.lines()),
-    };
+    Rests rests;
+    bool anyRest = false;
+    const auto olderTexts = textParts(o);
+    const auto newerTexts = textParts(n);
+    for (int i = 0; i < TextParts; ++i) {
+        const QString &text = *olderTexts[i];
+        change.m_kept[i] = sharedStart(text, *newerTexts[i]);
+        if (change.m_kept[i] < text.size()) {
+            rests.texts[i] = text.sliced(change.m_kept[i]);
+            anyRest = true;
+        }
+    }
+    const auto olderLines = lineParts(o);
+    const auto newerLines = lineParts(n);
+    for (int i = 0; i < PartCount - TextParts; ++i) {
+        const QStringList &lines = olderLines[i]->lines();
+        qsizetype &kept = change.m_kept[TextParts + i];
+        kept = sharedStart(lines, newerLines[i]->lines());
+        if (kept < lines.size()) {
+            rests.lines[i] = lines.sliced(kept);
+            anyRest = true;
+        }
+    }
+    if (anyRest)
+        change.m_rests = std::make_shared<const Rests>(std::move(rests));
+
     change.m_outputTarget = o.m_outputTarget;
     change.m_joined = !o.m_joiner.isEmpty();
     change.m_yearStatementPending = o.m_yearStatementPending;
     change.m_dayArrayTaken = o.m_dayArraySlot.isEmpty();
     change.m_declarationsTaken = quint16(emptySlots(o.m_declarationSlots));
     change.m_statementsTaken = quint8(emptySlots(o.m_statementSlots));
-    change.m_view = older.view;
+
+    change.m_view.shown = older.view.shown;
+    change.m_entriesAsNewer = older.view.listEntries == newer.view.listEntries;
+    if (!change.m_entriesAsNewer)
+        change.m_view.listEntries = older.view.listEntries;
+    change.m_textsAsNewer = older.view.listTexts == newer.view.listTexts;
+    if (!change.m_textsAsNewer)
+        change.m_view.listTexts = older.view.listTexts;
+    change.m_focusAsNewer = older.view.focus == newer.view.focus;
+    if (!change.m_focusAsNewer)
+        change.m_view.focus = older.view.focus;
     return change;
 }
 
 CompositionMoment MomentChange::olderFrom(const CompositionMoment &newer) const
 {
+    static const Rests nothing;
+    const Rests &rests = m_rests ? *m_rests : nothing;
     const CompositionState &n = newer.state;
-    const Growing &g = m_growing;
     CompositionMoment older{n, m_view};
     CompositionState &o = older.state;
-    o.m_previewText = joined(n.m_previewText, g.preview.kept, g.preview.rest);
-    o.m_outputStatement =
-        joined(n.m_outputStatement, g.outputStatement.kept, g.outputStatement.rest);
-    o.m_declarationLine =
-        joined(n.m_declarationLine, g.declarationLine.kept, g.declarationLine.rest);
-    o.m_statementLines =
-        LineList(joined(n.m_statementLines.lines(), g.statementLines.kept, g.statementLines.rest));
-    o.m_arrayLines = LineList(joined(n.m_arrayLines.lines(), g.arrayLines.kept, g.arrayLines.rest));
+    const auto olderTexts = textParts(o);
+    const auto newerTexts = textParts(n);
+    for (int i = 0; i < TextParts; ++i)
+        *olderTexts[i] = joined(*newerTexts[i], m_kept[i], rests.texts[i]);
+    const auto olderLines = lineParts(o);
+    const auto newerLines = lineParts(n);
+    for (int i = 0; i < PartCount - TextParts; ++i)
+        *olderLines[i] =
+            LineList(joined(newerLines[i]->lines(), m_kept[TextParts + i], rests.lines[i]));
+
     o.m_outputTarget = m_outputTarget;
+    o.outputStatementChanged();
     o.m_joiner = m_joined ? Joiner.toString() : QString();
     o.m_yearStatementPending = m_yearStatementPending;
     o.m_dayArraySlot = m_dayArrayTaken ? LineList() : dayArrayLines();
@@ -122,18 +141,60 @@ CompositionMoment MomentChange::olderFrom(const CompositionMoment &newer) const
     for (std::size_t entry = 0; entry < o.m_statementSlots.size(); ++entry)
         o.m_statementSlots[entry] =
             m_statementsTaken & (1u << entry) ? QString() : StatementFragments[entry].toString();
+
+    if (m_entriesAsNewer)
+        older.view.listEntries = newer.view.listEntries;
+    if (m_textsAsNewer)
+        older.view.listTexts = newer.view.listTexts;
+    if (m_focusAsNewer)
+        older.view.focus = newer.view.focus;
     return older;
 }
 
 void MomentChange::moveOnto(const CompositionMoment &from, const CompositionMoment &to)
 {
-    const CompositionState &f = from.state;
-    const CompositionState &t = to.state;
-    moveCut(m_growing.preview, f.m_previewText, t.m_previewText);
-    moveCut(m_growing.outputStatement, f.m_outputStatement, t.m_outputStatement);
-    moveCut(m_growing.declarationLine, f.m_declarationLine, t.m_declarationLine);
-    moveCut(m_growing.statementLines, f.m_statementLines.lines(), t.m_statementLines.lines());
-    moveCut(m_growing.arrayLines, f.m_arrayLines.lines(), t.m_arrayLines.lines());
+    // Only what the new moment no longer starts with needs to be kept anew.
+    std::optional<Rests> moved;
+    const auto rests = [&]() -> Rests & {
+        if (!moved)
+            moved = m_rests ? *m_rests : Rests();
+        return *moved;
+    };
+    const auto fromTexts = textParts(from.state);
+    const auto toTexts = textParts(to.state);
+    for (int i = 0; i < TextParts; ++i) {
+        if (sharedStart(*fromTexts[i], *toTexts[i]) >= m_kept[i])
+            continue;
+        const QString older = joined(*fromTexts[i], m_kept[i], rests().texts[i]);
+        m_kept[i] = sharedStart(older, *toTexts[i]);
+        rests().texts[i] = older.sliced(m_kept[i]);
+    }
+    const auto fromLines = lineParts(from.state);
+    const auto toLines = lineParts(to.state);
+    for (int i = 0; i < PartCount - TextParts; ++i) {
+        qsizetype &kept = m_kept[TextParts + i];
+        const QStringList &start = fromLines[i]->lines();
+        if (sharedStart(start, toLines[i]->lines()) >= kept)
+            continue;
+        const QStringList older = joined(start, kept, rests().lines[i]);
+        kept = sharedStart(older, toLines[i]->lines());
+        rests().lines[i] = older.sliced(kept);
+    }
+    if (moved)
+        m_rests = std::make_shared<const Rests>(std::move(*moved));
+
+    if (m_entriesAsNewer && from.view.listEntries != to.view.listEntries) {
+        m_view.listEntries = from.view.listEntries;
+        m_entriesAsNewer = false;
+    }
+    if (m_textsAsNewer && from.view.listTexts != to.view.listTexts) {
+        m_view.listTexts = from.view.listTexts;
+        m_textsAsNewer = false;
+    }
+    if (m_focusAsNewer && from.view.focus != to.view.focus) {
+        m_view.focus = from.view.focus;
+        m_focusAsNewer = false;
+    }
 }
 
 } // namespace chisloplet

@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <memory>
+
 namespace chisloplet {
 
 // What the main window shows around a composition, as plain data: which of its parts are up,
@@ -46,30 +49,37 @@ public:
     void moveOnto(const CompositionMoment &from, const CompositionMoment &to);
 
 private:
-    template <typename Sequence> struct Cut
+    // The parts of the composition that grow at their ends, texts first.
+    enum Part { Preview, OutputStatement, DeclarationLine, StatementLines, ArrayLines, PartCount };
+    static constexpr int TextParts = 3;
+    template <typename State> static auto textParts(State &state)
     {
-        qsizetype kept = 0; // of the newer one's start
-        Sequence rest;      // what the older one has after that
-    };
-    using TextCut = Cut<QString>;
-    using LinesCut = Cut<QStringList>;
-    // The parts of the composition that grow at their ends.
-    struct Growing
+        return std::array{&state.m_previewText, &state.m_outputStatement, &state.m_declarationLine};
+    }
+    template <typename State> static auto lineParts(State &state)
     {
-        TextCut preview;
-        TextCut outputStatement;
-        TextCut declarationLine;
-        LinesCut statementLines;
-        LinesCut arrayLines;
+        return std::array{&state.m_statementLines, &state.m_arrayLines};
+    }
+    // What the older moment has after the start it keeps, where that is not nothing.
+    struct Rests
+    {
+        std::array<QString, TextParts> texts;
+        std::array<QStringList, PartCount - TextParts> lines;
     };
 
-    Growing m_growing;
+    // Of each part, how much of the newer moment's start the older one keeps.
+    std::array<qsizetype, PartCount> m_kept{};
+    std::shared_ptr<const Rests> m_rests; // none where each part is only cut back
     QString m_outputTarget;
     bool m_joined = false;
     bool m_yearStatementPending = false;
     bool m_dayArrayTaken = false;
     quint16 m_declarationsTaken = 0; // a bit per declaration slot that is empty
     quint8 m_statementsTaken = 0;    // the same for the statement slots
+    // The view; its lists and focus only where they differ from the newer moment's.
+    bool m_entriesAsNewer = false;
+    bool m_textsAsNewer = false;
+    bool m_focusAsNewer = false;
     WindowView m_view;
 };
 

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void functionText_data();
     void functionText();
     void assemblingChangesNothing();
+    void textFollowsTheComposition();
     void pendingYearIsDeliveredAtGenerate();
 };
 
@@ -147,6 +148,32 @@ void TestAssembly::assemblingChangesNothing()
     const QString first = assembleFunction(state);
     QCOMPARE(assembleFunction(state), first);
     QCOMPARE(state.arrayLines(), dayArrayLines());
+}
+
+// The output lines are kept from one assembly to the next: after every step, and in a copy
+// taken before it, the text is the one a composition that never assembled gives.
+void TestAssembly::textFollowsTheComposition()
+{
+    const QString longText = QStringLiteral("длинный \"текст\" ").repeated(200);
+    const QStringList road = {QStringLiteral("target 0"), QStringLiteral("own ") + longText,
+                              QStringLiteral("add"),      QStringLiteral("weekday 3 вс"),
+                              QStringLiteral("add"),      QStringLiteral("own ") + longText,
+                              QStringLiteral("target 2"), QStringLiteral("own x"),
+                              QStringLiteral("target 2")};
+    CompositionState state;
+    for (qsizetype i = 0; i < road.size(); ++i) {
+        const CompositionState copy = state;
+        performStep(state, road[i]);
+        CompositionState fresh;
+        for (const QString &step : road.first(i + 1))
+            performStep(fresh, step);
+        QCOMPARE(assembleFunction(state), assembleFunction(fresh));
+        QCOMPARE(assembleFunction(state), assembleFunction(fresh));
+        CompositionState freshCopy;
+        for (const QString &step : road.first(i))
+            performStep(freshCopy, step);
+        QCOMPARE(assembleFunction(copy), assembleFunction(freshCopy));
+    }
 }
 
 // Generate within the year count: the God assignment is delivered first, at the end of the

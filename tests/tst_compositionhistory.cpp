@@ -93,7 +93,8 @@ void TestCompositionHistory::stepThatChangedNothing()
 void TestCompositionHistory::walkBackAndForth_data()
 {
     // Steps of the composition, each recorded; "undo" and "redo"; and what changes outside a
-    // step: "edit <text>" (the user edits the preview) and "deliver" (the year count's tick).
+    // step: "edit <text>" (the user edits the preview), "deliver" (the year count's tick),
+    // "focus <control>" and "type <text>" (into a list's field).
     QTest::addColumn<QStringList>("road");
     const auto road = [](const char *steps) { return QString::fromUtf8(steps).split(u'|'); };
     QTest::newRow("every kind of piece, all back, all forward")
@@ -117,6 +118,9 @@ void TestCompositionHistory::walkBackAndForth_data()
                 "undo|redo|redo");
     QTest::newRow("a new step after an undo drops what was taken back")
         << road("target 0|own a|add|own b|undo|undo|own c|redo|undo|undo|redo|redo");
+    QTest::newRow("the focus and a list's field change between steps")
+        << road("target 0|add|focus Text4|own a|add|type Среда|own c|add|own b|undo|focus Combo3|"
+                "undo|type Чт|undo|undo|redo|focus Command2|redo|redo|redo");
     QTest::newRow("nothing to take back or to take again")
         << road("undo|redo|target 3|redo|undo|undo|redo|redo");
 }
@@ -160,14 +164,20 @@ void TestCompositionHistory::walkBackAndForth()
             now.state.editPreview(step.sliced(5));
         } else if (step == u"deliver") {
             performStep(now.state, step);
+        } else if (step.startsWith(u"focus ")) {
+            now.view.focus = step.sliced(6);
+        } else if (step.startsWith(u"type ")) {
+            now.view.listTexts = {step.sliced(5)};
         } else {
             const CompositionMoment before = now;
             performStep(now.state, step);
-            // Each step leaves its own view: the lists show the step.
-            now.view.shown = Request::ShowAddButton;
-            now.view.listEntries = {int(i)};
-            now.view.listTexts = {step};
-            now.view.focus = QStringLiteral("Combo%1").arg(i % 5);
+            // Each piece leaves its own view: the lists show the step. Add changes what is shown.
+            now.view.shown = step == u"add" ? Request::ShowPanel : Request::ShowAddButton;
+            if (step != u"add") {
+                now.view.listEntries = {int(i)};
+                now.view.listTexts = {step};
+                now.view.focus = QStringLiteral("Combo%1").arg(i % 5);
+            }
             history.record(before, now);
             undone.append(before);
             redone.clear();
