@@ -29,7 +29,7 @@ on_both_platforms() {
 # The start-up ratios of the program to its floor, as goal lines.
 startup_goals() {
     sed -n "s|^Ratio chisloplet / plain: start-up \([0-9.]*\), peak RSS \([0-9.]*\)|\
-goal: start-up to the first paint / plain widgets ($1) \| \1 \| 1.05\
+goal: start-up to the first paint / plain widgets ($1) \| \1 \| 1.05\n\
 goal: peak RSS / plain widgets ($1) \| \2 \| 1.05|p"
 }
 
