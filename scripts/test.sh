@@ -31,11 +31,12 @@ gui_under_xvfb() {
 }
 build_asan() { cmake --preset asan && cmake --build --preset asan; }
 # A fuzz run bounded by count and time (seeds in fuzz/corpus; new finds go to a scratch folder,
-# and the input of any failure is kept in build/fuzz-artifacts to replay).
+# and the input of any failure is kept in build/fuzz-artifacts to replay). An input that runs
+# longer than 10 s fails the stage: the work grows faster than the input somewhere.
 fuzz_run() {
     mkdir -p build/fuzz-artifacts &&
-        build/asan/fuzz/fuzz_composition -runs=20000 -max_total_time=60 -print_final_stats=1 \
-            -artifact_prefix=build/fuzz-artifacts/ "$fuzz_scratch" fuzz/corpus
+        build/asan/fuzz/fuzz_composition -runs=20000 -max_total_time=60 -timeout=10 \
+            -print_final_stats=1 -artifact_prefix=build/fuzz-artifacts/ "$fuzz_scratch" fuzz/corpus
 }
 fuzz_scratch=$(mktemp -d)
 trap 'rm -rf "$fuzz_scratch"' EXIT
