@@ -33,6 +33,31 @@ goal: start-up to the first paint / plain widgets ($1) \| \1 \| 1.05\n\
 goal: peak RSS / plain widgets ($1) \| \2 \| 1.05|p"
 }
 
+# The undo history's goals from its tables: bytes per step flat from 100 to 10,000 pieces, and
+# the resident memory with the history against without it.
+history_goals() {
+    awk -F'|' '
+        { print }
+        $2 ~ /^ *100 *$/ { first = $5 + 0 }
+        $2 ~ /^ *10000 *$/ { last = $5 + 0 }
+        $2 ~ /resident memory at the end/ { rss = $5 + 0 }
+        END {
+            printf "goal: undo history, bytes per step at 10,000 / at 100 pieces | %.3f | 1.10\n", last / first
+            printf "goal: resident memory with / without the history, 10,000 pieces | %.3f | 1.10\n", rss
+        }'
+}
+
+# Undo and redo against the bare line edit, at the largest composition of the table.
+undo_goals() {
+    awk -F'|' '
+        { print }
+        $2 ~ /^ *[0-9]+ *$/ { pieces = $2 + 0; undo = $7 + 0; redo = $8 + 0 }
+        END {
+            printf "goal: undo at %d pieces / bare line edit, same text (offscreen) | %.3f | 1.20\n", pieces, undo
+            printf "goal: redo at %d pieces / bare line edit, same text (offscreen) | %.3f | 1.20\n", pieces, redo
+        }'
+}
+
 benchmarks() {
     echo "## Machine"
     echo
@@ -54,6 +79,14 @@ benchmarks() {
     echo "## Composition cost"
     echo
     "$bin/bench_composition"
+    echo
+    echo "## Undo history"
+    echo
+    "$bin/bench_history" 2>/dev/null | history_goals
+    echo
+    echo "## Undo and redo, offscreen platform"
+    echo
+    QT_QPA_PLATFORM=offscreen "$bin/bench_undo" 2>/dev/null | undo_goals
     echo
     echo "## Generate, offscreen platform"
     echo
