@@ -6,10 +6,10 @@
 #include "median.h"
 
 #include <QElapsedTimer>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 
 namespace chisloplet::bench {
 
@@ -21,11 +21,25 @@ double msUntilPainted(driver::PaintWatch &&watch, const std::function<void()> &a
     return double(driver::waitForPaint(watch, timer)) / 1e6;
 }
 
-void report(const char *title, const std::vector<Column> &columns,
-            const std::function<Timings(const QString &)> &measure)
+double msBareTextWindowShows(const QString &text, const QFont &font)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QPlainTextEdit bare;
+    bare.setFont(font);
+    bare.setLineWrapMode(QPlainTextEdit::NoWrap);
+    bare.resize(640, 450);
+    bare.setPlainText(text);
+    driver::PaintWatch watch(&bare);
+    bare.show();
+    return double(driver::waitForPaint(watch, timer)) / 1e6;
+}
+
+Medians report(const char *title, const std::vector<Column> &columns,
+               const std::function<Timings(const QString &)> &measure)
 {
     std::vector<std::string> actions;
-    std::vector<std::map<std::string, double>> medians;
+    Medians medians;
     for (const Column &column : columns) {
         const QString text = column.text();
         std::map<std::string, std::vector<double>> samples;
@@ -55,6 +69,7 @@ void report(const char *title, const std::vector<Column> &columns,
         std::printf("\n");
     }
     std::fflush(stdout);
+    return medians;
 }
 
 } // namespace chisloplet::bench

@@ -5,9 +5,11 @@
 
 #include "windowdriver.h"
 
+#include <QFont>
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +22,10 @@ using Timings = std::vector<std::pair<std::string, double>>;
 // From the action to the first complete paint that the watch sees.
 double msUntilPainted(driver::PaintWatch &&watch, const std::function<void()> &action);
 
+// The toolkit's floor for showing a function text: a bare plain-text window of the code box's
+// size and font, without wrapping, created, filled, shown and painted.
+double msBareTextWindowShows(const QString &text, const QFont &font);
+
 // One column of a table: the text every run of it takes, made when the column comes.
 struct Column
 {
@@ -28,9 +34,12 @@ struct Column
     std::function<QString()> text;
 };
 
+// The median of each action, one map per column.
+using Medians = std::vector<std::map<std::string, double>>;
+
 // Measures each column's text as many times as the column has runs and prints the medians as
-// a Markdown table under the title, an action a row.
-void report(const char *title, const std::vector<Column> &columns,
-            const std::function<Timings(const QString &)> &measure);
+// a Markdown table under the title, an action a row; returns them.
+Medians report(const char *title, const std::vector<Column> &columns,
+               const std::function<Timings(const QString &)> &measure);
 
 } // namespace chisloplet::bench

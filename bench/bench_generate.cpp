@@ -5,15 +5,16 @@
 // toolkit's floor for the same text: a bare plain-text window of the same size and font, shown
 // and painted. Both are measured side by side in one run, for the worked example and for a
 // composition of 10,000 pieces; every piece is composed through the window's own widgets.
+#include "actiontable.h"
 #include "assembly.h"
 #include "benchrequire.h"
+#include "goal.h"
 #include "median.h"
 #include "windowdriver.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
 
 #include <cstdio>
@@ -24,6 +25,8 @@
 using namespace chisloplet;
 using namespace chisloplet::driver;
 using chisloplet::bench::median;
+using chisloplet::bench::msBareTextWindowShows;
+using chisloplet::bench::printGoal;
 using chisloplet::bench::require;
 
 namespace {
@@ -68,6 +71,10 @@ Sample measureOnce(const std::function<void(WindowDriver &)> &compose)
 {
     WindowDriver driver;
     compose(driver);
+    // The clicks and keys of the composing do not run the event loop, which a user's window
+    // runs between pieces, so the updates they asked for are still pending (about 14 a piece):
+    // they are handled, and the window painted, before the user reaches for Generate.
+    QTest::qWait(50);
 
     Sample sample{};
     {
@@ -80,24 +87,13 @@ Sample measureOnce(const std::function<void(WindowDriver &)> &compose)
     // The same text again (the composition is as Generate left it), in the code box's font.
     const QString text = assembleFunction(driver.window().composition());
     sample.characters = text.size();
-    const QFont codeFont = driver.codeBox()->font();
-    {
-        QElapsedTimer timer;
-        timer.start();
-        QPlainTextEdit bare;
-        bare.setFont(codeFont);
-        bare.setLineWrapMode(QPlainTextEdit::NoWrap);
-        bare.resize(640, 450);
-        bare.setPlainText(text);
-        PaintWatch watch(&bare);
-        bare.show();
-        sample.bareMs = double(waitForPaint(watch, timer)) / 1e6;
-    }
+    sample.bareMs = msBareTextWindowShows(text, driver.codeBox()->font());
     driver.window().resultWindow()->close();
     return sample;
 }
 
-void report(const char *name, const std::function<void(WindowDriver &)> &compose, int repetitions)
+// Prints the row; returns the ratio of the medians.
+double report(const char *name, const std::function<void(WindowDriver &)> &compose, int repetitions)
 {
     std::vector<double> generate;
     std::vector<double> bare;
@@ -112,6 +108,7 @@ void report(const char *name, const std::function<void(WindowDriver &)> &compose
                 static_cast<long long>(characters), repetitions, median(generate), median(bare),
                 median(generate) / median(bare));
     std::fflush(stdout);
+    return median(generate) / median(bare);
 }
 
 } // namespace
@@ -125,7 +122,9 @@ int main(int argc, char *argv[])
                 "|---|---:|---:|---:|---:|---:|\n");
     report(
         "worked example", [](WindowDriver &driver) { require(driver.composeWorkedExample()); }, 15);
-    report(
-        "10,000 pieces", [](WindowDriver &driver) { composeManyPieces(driver, 10000); }, 3);
+    const double manyPieces = report(
+        "10,000 pieces", [](WindowDriver &driver) { composeManyPieces(driver, 10000); }, 11);
+    printGoal("Generate at 10,000 pieces / bare text window, same text (offscreen)", manyPieces,
+              1.1);
     return 0;
 }

@@ -33,10 +33,15 @@ constexpr QPoint LinkCursorHotSpot(11, 1); // the fingertip, as scripts/make-lin
 
 QIcon programIcon()
 {
-    loadResources();
-    QIcon icon;
-    for (int size : IconSizes)
-        icon.addFile(QStringLiteral(":/icons/chisloplet-%1.png").arg(size), QSize(size, size));
+    // Made once and shared: every new icon decodes its files again, the result window's at
+    // Generate too.
+    static const QIcon icon = [] {
+        loadResources();
+        QIcon made;
+        for (int size : IconSizes)
+            made.addFile(QStringLiteral(":/icons/chisloplet-%1.png").arg(size), QSize(size, size));
+        return made;
+    }();
     return icon;
 }
 

@@ -55,16 +55,16 @@ constexpr const char *ToolkitSwitches[] = {
 // toolkit's application object is still being made.
 constexpr const char *CommandLineContext = "chisloplet::CommandLine";
 QTranslator commandLineMessages;
-QTranslator toolkitMessages;
+// Qt's parser messages in the same language: the windows' Russian catalogue of Qt's texts,
+// where the locale has ours (both are Russian only).
+QTranslator *toolkitMessages = nullptr;
 
 void loadCommandLineTranslations()
 {
     // Under a locale without a catalogue here the translators stay empty: English.
-    const QLocale locale = QLocale::system();
-    (void)commandLineMessages.load(locale, QStringLiteral("chisloplet"), QStringLiteral("_"),
-                                   QStringLiteral(":/i18n"));
-    (void)toolkitMessages.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                               QStringLiteral(":/i18n"));
+    if (commandLineMessages.load(QLocale::system(), QStringLiteral("chisloplet"),
+                                 QStringLiteral("_"), QStringLiteral(":/i18n")))
+        toolkitMessages = &chisloplet::ToolkitTranslation::catalogue();
 }
 
 QString localised(const char *source)
@@ -122,7 +122,8 @@ void handleCommandLine(int argc, char *argv[])
 {
     // The parser's own texts go through the application object's translators.
     QCoreApplication app(argc, argv);
-    QCoreApplication::installTranslator(&toolkitMessages);
+    if (toolkitMessages)
+        QCoreApplication::installTranslator(toolkitMessages);
     QCommandLineParser parser;
     describeCommandLine(parser);
     if (!parser.parse(argumentList(argc, argv)))
@@ -135,7 +136,8 @@ void handleCommandLine(int argc, char *argv[])
         parser.isSet(QStringLiteral("version")))
         parser.process(app); // prints the help or the version and exits with status 0
     displayOption = parser.value(QStringLiteral("display"));
-    QCoreApplication::removeTranslator(&toolkitMessages);
+    if (toolkitMessages)
+        QCoreApplication::removeTranslator(toolkitMessages);
 }
 
 // Messages of the toolkit's start, held back until it is known whether a display was opened.

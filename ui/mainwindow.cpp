@@ -237,6 +237,9 @@ void MainWindow::createPanel()
                                          tr(OwnTextInsertCaption));
     m_ownTextInsert->setFont(arial(8.25));
     m_ownTextInsert->setToolTip(tr(OwnTextInsertTip));
+    // Reached by Tab as before, but a click leaves the keyboard in the own-text box: taking it
+    // would repaint the box, and lay out its whole text again, before the panel goes.
+    m_ownTextInsert->setFocusPolicy(Qt::TabFocus);
 
     m_weekdayStyles = place<PickList>(m_panel, u"Combo3", twips(3660, 60, 3615, 315));
     m_dayStyles = place<PickList>(m_panel, u"Combo6", twips(30, 480, 3555, 315));
@@ -643,8 +646,9 @@ void MainWindow::generate()
     connect(m_result.get(), &ResultWindow::closed, this, &MainWindow::endProgram);
     connect(m_result.get(), &ResultWindow::backToComposing, this, &MainWindow::backToComposing);
     m_result->setCode(generated.text);
-    m_result->setPrintedPhrase(printedPhrase(m_state, m_today, m_runTimeSettings));
     m_result->setPiecesLeftOut(m_state.piecesLeftOut());
+    m_result->setPrintedPhraseOncePainted(
+        [this] { return printedPhrase(m_state, m_today, m_runTimeSettings); });
     m_result->show();
     hide();
 }

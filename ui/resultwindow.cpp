@@ -39,6 +39,7 @@
 #include <QTimer>
 
 #include <limits>
+#include <utility>
 
 namespace chisloplet {
 
@@ -242,6 +243,8 @@ ResultWindow::ResultWindow()
     // Tab goes on to the menu bar; the code has no use for typed tabs.
     m_codeBox->setTabChangesFocus(true);
     setBoxColours(m_codeBox);
+    // Its first paint is the window's.
+    m_codeBox->viewport()->installEventFilter(this);
 
     //: Caption before the phrase that the generated function prints.
     m_phraseCaption = new QLabel(tr("При запуске сегодня функция выведет:"), client);
@@ -402,6 +405,14 @@ void ResultWindow::setPrintedPhrase(const QString &phrase)
     m_phrase->setCursorPosition(0);
 }
 
+void ResultWindow::setPrintedPhraseOncePainted(std::function<QString()> phrase)
+{
+    if (m_painted)
+        setPrintedPhrase(phrase());
+    else
+        m_pendingPhrase = std::move(phrase);
+}
+
 void ResultWindow::saveAsModule()
 {
     m_saveNote->hide();
@@ -532,6 +543,17 @@ bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
     if (isWayBackKey(watched, event)) {
         goBack();
         return true;
+    }
+    if (watched == m_codeBox->viewport() && event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        // After this paint and its flush.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_pendingPhrase)
+                    setPrintedPhrase(std::exchange(m_pendingPhrase, {})());
+            },
+            Qt::QueuedConnection);
     }
     if (watched != menuBar())
         return QMainWindow::eventFilter(watched, event);

@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 
+#include <functional>
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -54,6 +56,9 @@ public:
     // Whether pieces picked before the last target are missing from the code; a line above
     // the phrase says so.
     void setPiecesLeftOut(bool leftOut);
+    // The same, worked out and shown once the window has first been painted (at once if it
+    // has): for a long composition it takes a while, and the code comes first.
+    void setPrintedPhraseOncePainted(std::function<QString()> phrase);
 
 Q_SIGNALS:
     // The user closed the window; the program ends.
@@ -84,6 +89,8 @@ private:
     void goBack();
 
     QString m_functionText;
+    std::function<QString()> m_pendingPhrase;
+    bool m_painted = false;
     CodeBox *m_codeBox = nullptr;      // Text1
     QLabel *m_phraseCaption = nullptr; // Label2
     QLineEdit *m_phrase = nullptr;     // Text2

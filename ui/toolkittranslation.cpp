@@ -7,10 +7,19 @@
 
 namespace chisloplet {
 
+QTranslator &ToolkitTranslation::catalogue()
+{
+    // The resource is stored uncompressed, so the translator reads it where it lies in the
+    // program instead of unpacking a copy.
+    static QTranslator translator;
+    static const bool loaded = translator.load(QStringLiteral(":/i18n/qtbase_ru.qm"));
+    Q_UNUSED(loaded);
+    return translator;
+}
+
 ToolkitTranslation::ToolkitTranslation()
 {
-    m_installed = m_translator.load(QStringLiteral(":/i18n/qtbase_ru.qm")) &&
-                  QCoreApplication::installTranslator(&m_translator);
+    m_installed = !catalogue().isEmpty() && QCoreApplication::installTranslator(&catalogue());
     if (!m_installed)
         qWarning("Qt's Russian texts are missing from the program; its menus stay in English");
 }
@@ -18,7 +27,7 @@ ToolkitTranslation::ToolkitTranslation()
 ToolkitTranslation::~ToolkitTranslation()
 {
     if (m_installed)
-        QCoreApplication::removeTranslator(&m_translator);
+        QCoreApplication::removeTranslator(&catalogue());
 }
 
 } // namespace chisloplet

@@ -21,8 +21,11 @@ public:
 
     bool isInstalled() const { return m_installed; }
 
+    // The one translator that holds the catalogue, loaded on first use and kept for the run;
+    // empty where the catalogue is missing. The command line uses it too.
+    static QTranslator &catalogue();
+
 private:
-    QTranslator m_translator;
     bool m_installed = false;
 };
 

@@ -393,6 +393,21 @@ bool WindowDriver::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
     return true;
 }
 
+ResultWindow *WindowDriver::generateAndShow()
+{
+    const PaintWatch watch("Form2");
+    ResultWindow *result = generate();
+    if (!result)
+        return nullptr;
+    if (!QTest::qWaitFor([&watch] { return watch.painted(); })) {
+        qWarning("the result window was not painted");
+        return nullptr;
+    }
+    // The phrase, queued at that paint.
+    QCoreApplication::sendPostedEvents(result);
+    return result;
+}
+
 bool WindowDriver::perform(const QString &step)
 {
     const QString action = step.section(u' ', 0, 0);

@@ -187,6 +187,9 @@ public:
     bool chooseMenuItem(const char *itemName);
     // A key to the control that has the keyboard focus, as the keyboard delivers it.
     bool pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The same, and waits until the result window has been painted and shows the printed
+    // phrase, which comes after that first paint; null, after a warning, if it was not painted.
+    ResultWindow *generateAndShow();
 
     bool perform(const QString &step);
     bool performAll(const QStringList &steps);

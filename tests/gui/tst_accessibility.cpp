@@ -60,7 +60,7 @@ struct BothWindows
     {
         if (!driver.performAll(steps({"pick Combo1 0", "click Command3", "click Command1"})))
             return;
-        result = driver.generate();
+        result = driver.generateAndShow();
         if (!result)
             return;
         activate(result);

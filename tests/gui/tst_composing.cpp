@@ -245,7 +245,7 @@ void TestComposing::functionThatReturnsThePhrase()
 
     QVERIFY(driver.click("Command1"));
     QVERIFY(driver.click("Command3"));
-    ResultWindow *result = driver.generate();
+    ResultWindow *result = driver.generateAndShow();
     QVERIFY(result);
     const QStringList lines = driver.codeBox()->toPlainText().split(u'\n');
     QVERIFY(lines.contains(statement + QStringLiteral("+MyDate")));

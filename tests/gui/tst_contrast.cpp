@@ -280,7 +280,7 @@ void TestContrast::texts()
         measure(help, name, textArea(driver.find(name)));
     QVERIFY(driver.click("Label17"));
 
-    ResultWindow *result = driver.generate();
+    ResultWindow *result = driver.generateAndShow();
     QVERIFY(result);
     const QImage code = result->grab().toImage();
     measure(code, "Text1 (code box)", textArea(driver.codeBox()));

@@ -188,7 +188,7 @@ void TestResultWindow::printedPhrase()
     QFETCH(QString, phrase);
     driver::WindowDriver driver;
     QVERIFY(driver.performAll(steps));
-    ResultWindow *result = driver.generate();
+    ResultWindow *result = driver.generateAndShow();
     QVERIFY(result);
     auto *box = driver.find<QLineEdit>("Text2");
     QVERIFY(box);

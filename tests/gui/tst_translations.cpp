@@ -246,7 +246,7 @@ void TestTranslations::everyShownTextIsMarked()
     QVERIFY(driver.composeWorkedExample());
     QVERIFY(driver.waitOutYearCount());
     const QString preview = driver.find<QLineEdit>("Text1")->text();
-    ResultWindow *result = driver.generate();
+    ResultWindow *result = driver.generateAndShow();
     QVERIFY(result);
     const QString code = driver.codeBox()->toPlainText();
     QVERIFY(code.contains(u"Chisloplet") && !code.contains(Open));

@@ -147,8 +147,11 @@ void TestUndo::undoTakesBackOneStep()
     WindowDriver driver;
     QVERIFY(driver.performAll(before));
     Seen start = seen(driver);
-    // In the step, the keyboard is on the control that takes it: a click moves it there.
-    start.focus = driver.find(step.section(u' ', 1, 1).toLatin1().constData());
+    // In the step, the keyboard is on the control that takes it: a click moves it there, but
+    // for «Ввести», which leaves it where it was (in the own-text box).
+    const QByteArray control = step.section(u' ', 1, 1).toLatin1();
+    if (control != "Command2")
+        start.focus = driver.find(control.constData());
     QVERIFY(driver.perform(step));
     const Seen after = seen(driver);
     QVERIFY(!(after == start));
