@@ -140,15 +140,14 @@ void TestClipboardManager::copyTellsWhenNoManagerRuns()
 void TestClipboardManager::helpTellsOnX11()
 {
     WindowDriver driver;
-    QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3"})));
+    QVERIFY(driver.performAll(steps({"pick TargetList 0", "click DateButton"})));
     ResultWindow *result = driver.generate();
     QVERIFY(result);
     QVERIFY(activate(result));
     QMenuBar *bar = result->menuBar();
-    QTest::mouseClick(
-        bar, Qt::LeftButton, {},
-        bar->actionGeometry(result->findChild<QAction *>(QStringLiteral("meny"))).center());
-    auto *help = result->findChild<QLabel *>(QStringLiteral("Label1"));
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->actionGeometry(driver.find<QAction>(control::HelpItem)).center());
+    auto *help = driver.find<QLabel>(control::ResultHelpText);
     QTRY_VERIFY(help->isVisible());
     QVERIFY(
         help->text().startsWith(QStringLiteral("1.Скопоируйте код функции в свое приложение.")));

@@ -66,7 +66,7 @@ struct Generated
             return;
         }
         QMenuBar *bar = result->menuBar();
-        QAction *item = result->findChild<QAction *>(QStringLiteral("menySave"));
+        QAction *item = driver.find<QAction>(control::SaveItem);
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
     }
 
@@ -138,7 +138,7 @@ void TestSaveModule::menuItem()
 {
     Generated generated;
     QVERIFY(generated.result);
-    QAction *item = generated.result->findChild<QAction *>(QStringLiteral("menySave"));
+    QAction *item = generated.driver.find<QAction>(control::SaveItem);
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("Сохранить как модуль…"));
     QCOMPARE(item->shortcut(), QKeySequence(Qt::ControlModifier | Qt::Key_S));

@@ -130,7 +130,7 @@ void TestWindowManager::mainWindowHasNoTaskBarEntry()
 void TestWindowManager::resultWindowIsAnOrdinaryWindow()
 {
     WindowDriver driver;
-    QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3"})));
+    QVERIFY(driver.performAll(steps({"pick TargetList 0", "click DateButton"})));
     ResultWindow *result = driver.generate();
     QVERIFY(result);
     QVERIFY(QTest::qWaitForWindowExposed(result));
@@ -153,7 +153,7 @@ void TestWindowManager::closeButtonOnly()
     WindowDriver driver;
     QWidget *window = &driver.window();
     if (result) {
-        QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3"})));
+        QVERIFY(driver.performAll(steps({"pick TargetList 0", "click DateButton"})));
         window = driver.generate();
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -207,13 +207,13 @@ void TestWindowManager::backFromTheResultWindowStaysOutOfTaskBars()
     QWidget *window = &driver.window();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTRY_VERIFY(skipsTaskBars(window));
-    QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3"})));
+    QVERIFY(driver.performAll(steps({"pick TargetList 0", "click DateButton"})));
     ResultWindow *result = driver.generate();
     QVERIFY(result);
     QVERIFY(QTest::qWaitForWindowExposed(result));
     // Hidden, the window is withdrawn, and the window manager drops what it knew of it.
     QTRY_VERIFY(windowProperty(window, "WM_STATE").value(0) != NormalState);
-    QVERIFY(driver.chooseMenuItem("menyBack"));
+    QVERIFY(driver.chooseMenuItem(control::BackItem));
     // Once the window manager has taken it on again, it is left out of task bars as at its
     // first show.
     QTRY_COMPARE(windowProperty(window, "WM_STATE").value(0), NormalState);
