@@ -39,7 +39,7 @@ QString hugeText(qsizetype characters)
 }
 
 // Ends when the window shows the pasted text or, for a text the box refuses, its message.
-double msUntilPasted(WindowDriver &driver, const char *box, const QString &text)
+double msUntilPasted(WindowDriver &driver, Control box, const QString &text)
 {
     // The user selects what the box holds and pastes over it.
     driver.find<QLineEdit>(box)->selectAll();
@@ -54,24 +54,24 @@ void timeThePieces(WindowDriver &driver, Timings &timings)
     auto time = [&](const char *action, const std::function<void()> &step) {
         timings.emplace_back(action, msUntilPainted(PaintWatch(main), step));
     };
-    time("pick (key in Combo3)", [&] { require(driver.pickNeighbour("Combo3")); });
-    time("Add", [&] { require(driver.click("Command1")); });
-    time("Insert own text", [&] { require(driver.click("Command2")); });
-    require(driver.click("Command1"));
-    time("Insert date", [&] { require(driver.click("Command3")); });
-    require(driver.click("Command1"));
-    time("pick (key in Combo5)", [&] { require(driver.pickNeighbour("Combo5")); });
-    timings.emplace_back("Generate", msUntilPainted(PaintWatch("Form2"), [&] {
+    time("pick (key in Combo3)", [&] { require(driver.pickNeighbour(control::WeekdayList)); });
+    time("Add", [&] { require(driver.click(control::AddButton)); });
+    time("Insert own text", [&] { require(driver.click(control::OwnTextButton)); });
+    require(driver.click(control::AddButton));
+    time("Insert date", [&] { require(driver.click(control::DateButton)); });
+    require(driver.click(control::AddButton));
+    time("pick (key in Combo5)", [&] { require(driver.pickNeighbour(control::YearList)); });
+    timings.emplace_back("Generate", msUntilPainted(PaintWatch(control::ResultForm.name), [&] {
                              require(driver.generate() != nullptr);
                          }));
     driver.window().resultWindow()->close();
 }
 
 // The text pasted into one box, then the pieces.
-Timings boxHolds(const char *box, const char *action, const QString &text)
+Timings boxHolds(Control box, const char *action, const QString &text)
 {
     WindowDriver driver;
-    require(driver.pickNeighbour("Combo1"));
+    require(driver.pickNeighbour(control::TargetList));
     Timings timings;
     timings.emplace_back(action, msUntilPasted(driver, box, text));
     timeThePieces(driver, timings);
@@ -80,12 +80,12 @@ Timings boxHolds(const char *box, const char *action, const QString &text)
 
 Timings previewHolds(const QString &text)
 {
-    return boxHolds("Text1", "paste into the preview box", text);
+    return boxHolds(control::PreviewBox, "paste into the preview box", text);
 }
 
 Timings ownTextHolds(const QString &text)
 {
-    return boxHolds("Text4", "paste into the own-text box", text);
+    return boxHolds(control::OwnTextBox, "paste into the own-text box", text);
 }
 
 // The toolkit's floor: a bare line edit like the preview box takes the text and paints.
@@ -123,7 +123,7 @@ int main(int argc, char *argv[])
     QFont previewFont;
     {
         WindowDriver driver;
-        previewFont = driver.find<QLineEdit>("Text1")->font();
+        previewFont = driver.find<QLineEdit>(control::PreviewBox)->font();
     }
     report("Preview box holds the text", columns, previewHolds);
     report("Own-text box holds the text", columns, ownTextHolds);

@@ -36,8 +36,9 @@ int main(int argc, char *argv[])
     WindowDriver driver;
     QObject::connect(&driver.window(), &MainWindow::programEnded, &app,
                      [] { QCoreApplication::exit(0); });
-    ResultWindow *result =
-        driver.performAll(steps({"pick Combo1 0", "click Command3"})) ? driver.generate() : nullptr;
+    ResultWindow *result = driver.performAll(steps({"pick TargetList 0", "click DateButton"}))
+                               ? driver.generate()
+                               : nullptr;
     if (!result)
         return 1;
     activate(result);
