@@ -406,17 +406,20 @@ bool WindowDriver::perform(const QString &step)
     const QString action = step.section(u' ', 0, 0);
     const QString name = step.section(u' ', 1, 1);
     const QString argument = step.section(u' ', 2);
-    const QByteArray controlName = name.toLatin1();
-    const Control *named = control::named(name);
-    const Control control = named ? *named : Control(controlName.constData());
+    const Control *control = control::named(name);
+    if (!control) {
+        qWarning("no control is called %s; a step names controls as driver::control does",
+                 qPrintable(name));
+        return false;
+    }
     if (action == QLatin1String("pick"))
-        return pickInView(control, argument.toInt());
+        return pickInView(*control, argument.toInt());
     if (action == QLatin1String("key"))
-        return pressOnList(control, argument == QLatin1String("up") ? Qt::Key_Up : Qt::Key_Down);
+        return pressOnList(*control, argument == QLatin1String("up") ? Qt::Key_Up : Qt::Key_Down);
     if (action == QLatin1String("click"))
-        return click(control);
+        return click(*control);
     if (action == QLatin1String("type"))
-        return typeInto(control, argument);
+        return typeInto(*control, argument);
     qWarning("unknown step %s", qPrintable(step));
     return false;
 }

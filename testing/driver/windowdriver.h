@@ -33,7 +33,6 @@ enum class Window { Either, Main, Result };
 // finds nothing, with a warning, where the name belongs to more than one object.
 struct Control
 {
-    constexpr Control(const char *controlName) : Control(Window::Either, controlName) {} // NOLINT
     constexpr Control(Window in, const char *controlName, const char *plain = nullptr)
         : window(in), name(controlName), plainName(plain ? plain : controlName)
     {

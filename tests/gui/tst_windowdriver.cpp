@@ -3,7 +3,7 @@
 
 // The driver's names for the controls: each plain name finds its one object in its window, under
 // the control name the program gives it; a control name that both windows use finds nothing
-// rather than whichever comes first; and steps take the plain names.
+// rather than whichever comes first; and a step that names a control by its control name fails.
 #include "windowdriver.h"
 
 #include <QSet>
@@ -23,7 +23,7 @@ private Q_SLOTS:
     void controlsFindTheirWidget();
     void everyControlIsChecked();
     void sharedNameIsRefused();
-    void stepsTakePlainNames();
+    void stepsTakePlainNamesOnly();
 };
 
 namespace {
@@ -116,11 +116,18 @@ void TestWindowDriver::sharedNameIsRefused()
     QCOMPARE(driver.find(control::CodeBox), driver.codeBox());
 }
 
-void TestWindowDriver::stepsTakePlainNames()
+void TestWindowDriver::stepsTakePlainNamesOnly()
 {
     WindowDriver driver;
     QVERIFY(driver.perform(QStringLiteral("pick TargetList 0")));
     QVERIFY(driver.isShown(control::PiecePanel));
+    // The date button's control name: refused before anything is clicked.
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        "no control is called Command3; a step names controls as driver::control does");
+    QVERIFY(!driver.perform(QStringLiteral("click Command3")));
+    QVERIFY(driver.isShown(control::PiecePanel));
+    QVERIFY(driver.window().composition().previewText().isEmpty());
     QVERIFY(driver.perform(QStringLiteral("click DateButton")));
     QVERIFY(!driver.isShown(control::PiecePanel));
 }
