@@ -377,6 +377,27 @@ ResultWindow *WindowDriver::generate()
     return result;
 }
 
+ResultWindow *WindowDriver::openResult(const QStringList &steps)
+{
+    if (!performAll(steps))
+        return nullptr;
+    const PaintWatch watch(nullptr, control::ResultForm.name);
+    ResultWindow *result = generate();
+    if (!result)
+        return nullptr;
+    if (!QTest::qWaitForWindowExposed(result)) {
+        qWarning("the result window was not shown");
+        return nullptr;
+    }
+    if (!activate(result))
+        return nullptr;
+    if (!QTest::qWaitFor([&watch] { return watch.painted(); })) {
+        qWarning("the result window was not painted");
+        return nullptr;
+    }
+    return result;
+}
+
 bool WindowDriver::chooseMenuItem(Control itemName)
 {
     ResultWindow *result = m_window->resultWindow();

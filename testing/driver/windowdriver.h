@@ -214,6 +214,9 @@ public:
     bool paste(Control box, const QString &text);
     // Clicks the Generate button; the result window, not yet painted, or null.
     ResultWindow *generate();
+    // Takes the steps, clicks Generate and waits until the result window is shown, painted and
+    // active; the window, or null after a warning.
+    ResultWindow *openResult(const QStringList &steps = {});
     // Clicks an item of the result window's menu bar (control::HelpItem, SaveItem, BackItem).
     bool chooseMenuItem(Control item);
     // A key to the control that has the keyboard focus, as the keyboard delivers it.
