@@ -56,17 +56,9 @@ QList<QWidget *> namedWidgets(const WindowDriver &driver)
 // Both windows, with every widget created: the main window's road up to Generate.
 struct BothWindows
 {
-    BothWindows()
-    {
-        if (!driver.performAll(steps({"pick TargetList 0", "click DateButton", "click AddButton"})))
-            return;
-        result = driver.generate();
-        if (!result)
-            return;
-        activate(result);
-    }
     WindowDriver driver;
-    ResultWindow *result = nullptr;
+    ResultWindow *result =
+        driver.openResult(steps({"pick TargetList 0", "click DateButton", "click AddButton"}));
 };
 
 } // namespace

@@ -104,9 +104,7 @@ void TestClipboardManager::copyTellsWhenNoManagerRuns()
     if (managerRuns)
         manager = std::make_unique<ClipboardManagerStandIn>();
     WindowDriver driver;
-    QVERIFY(driver.composeWorkedExample());
-    QVERIFY(driver.generate());
-    QVERIFY(activate(driver.window().resultWindow()));
+    QVERIFY(driver.openResult(workedExampleSteps()));
     QPlainTextEdit *box = driver.codeBox();
     QVERIFY(!QToolTip::isVisible());
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -140,10 +138,8 @@ void TestClipboardManager::copyTellsWhenNoManagerRuns()
 void TestClipboardManager::helpTellsOnX11()
 {
     WindowDriver driver;
-    QVERIFY(driver.performAll(steps({"pick TargetList 0", "click DateButton"})));
-    ResultWindow *result = driver.generate();
+    ResultWindow *result = driver.openResult(steps({"pick TargetList 0", "click DateButton"}));
     QVERIFY(result);
-    QVERIFY(activate(result));
     QMenuBar *bar = result->menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {},
                       bar->actionGeometry(driver.find<QAction>(control::HelpItem)).center());

@@ -75,9 +75,7 @@ void TestComposing::roadOfOneComposition()
     QCOMPARE(state.statementLines().lines().last(),
              catalogue::StatementFragments[catalogue::AssignGod]);
 
-    ResultWindow *result = driver.generate();
-    QVERIFY(result);
-    QVERIFY(QTest::qWaitForWindowExposed(result));
+    QVERIFY(driver.openResult());
     QVERIFY(!driver.window().isVisible());
     QCOMPARE(driver.codeBox()->toPlainText().split(u'\n').first(),
              catalogue::FunctionHeaderLine.toString());

@@ -286,7 +286,7 @@ void TestContrast::texts()
         measure(help, name.plainName, textArea(driver.find(name)));
     QVERIFY(driver.click(control::HelpText));
 
-    ResultWindow *result = driver.generate();
+    ResultWindow *result = driver.openResult();
     QVERIFY(result);
     const QImage code = result->grab().toImage();
     measure(code, control::CodeBox.plainName, textArea(driver.codeBox()));
@@ -337,9 +337,8 @@ void TestContrast::focusStandsOut()
         check(&driver.window(), name,
               driver.find(name == control::HelpText ? control::EmailLink : control::HelpText));
     QVERIFY(driver.click(control::HelpText));
-    ResultWindow *result = driver.generate();
+    ResultWindow *result = driver.openResult();
     QVERIFY(result);
-    QVERIFY(activate(result));
     driver.find<QAction>(control::HelpItem)->trigger();
     check(result, control::ResultHelpText, driver.codeBox());
     check(result, control::CodeBox, driver.find(control::ResultHelpText));
@@ -372,9 +371,8 @@ void TestContrast::boxesHaveAnEdge()
          {control::PreviewBox, control::TargetList, control::OwnTextBox, control::WeekdayList,
           control::DayList, control::MonthList, control::YearList, control::DateBox})
         measure(main, name.plainName, driver.find(name));
-    ResultWindow *result = driver.generate();
+    ResultWindow *result = driver.openResult();
     QVERIFY(result);
-    QVERIFY(activate(result));
     result->menuBar()->setFocus(Qt::TabFocusReason);
     measure(result->grab().toImage(), control::CodeBox.plainName, driver.codeBox());
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));

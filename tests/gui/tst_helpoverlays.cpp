@@ -222,9 +222,7 @@ void TestHelpOverlays::helpNamesTheKeys()
     QFETCH(QStringList, keys);
     WindowDriver driver;
     if (text == control::ResultHelpText) {
-        QVERIFY(driver.performAll(steps({"pick TargetList 0", "click DateButton"})));
-        QVERIFY(driver.generate());
-        QVERIFY(activate(driver.window().resultWindow()));
+        QVERIFY(driver.openResult(steps({"pick TargetList 0", "click DateButton"})));
         QVERIFY(driver.chooseMenuItem(control::HelpItem));
     } else {
         QVERIFY(driver.click(control::HelpButton));

@@ -92,10 +92,8 @@ void TestKeyboard::escapeClosesMainHelp()
 void TestKeyboard::escapeClosesResultHelp()
 {
     WindowDriver driver;
-    QVERIFY(driver.performAll(steps({"pick TargetList 0", "click DateButton"})));
-    ResultWindow *result = driver.generate();
+    ResultWindow *result = driver.openResult(steps({"pick TargetList 0", "click DateButton"}));
     QVERIFY(result);
-    QVERIFY(activate(result));
     // Alt alone takes the keyboard to the menu bar, Return chooses its one item.
     press(Qt::Key_Alt);
     press(Qt::Key_Return);
@@ -302,10 +300,8 @@ void TestKeyboard::composeGenerateAndCopy()
 void TestKeyboard::tabInTheResultWindow()
 {
     WindowDriver driver;
-    QVERIFY(driver.performAll(steps({"pick TargetList 0", "click DateButton"})));
-    ResultWindow *result = driver.generate();
+    ResultWindow *result = driver.openResult(steps({"pick TargetList 0", "click DateButton"}));
     QVERIFY(result);
-    QVERIFY(activate(result));
     QPlainTextEdit *code = driver.codeBox();
     const QString text = code->toPlainText();
     QCOMPARE(focused(), code);
@@ -422,10 +418,8 @@ int litPixels(QMenuBar *menuBar, QAction *item)
 void TestKeyboard::altLightsTheMenu()
 {
     WindowDriver driver;
-    QVERIFY(driver.performAll(steps({"pick TargetList 0", "click DateButton"})));
-    ResultWindow *result = driver.generate();
+    ResultWindow *result = driver.openResult(steps({"pick TargetList 0", "click DateButton"}));
     QVERIFY(result);
-    QVERIFY(activate(result));
     QMenuBar *menuBar = result->menuBar();
     auto *helpItem = driver.find<QAction>(control::HelpItem);
     QCOMPARE(litPixels(menuBar, helpItem), 0);

@@ -49,9 +49,8 @@ void TestProgramEnd::closingResultWindowEnds()
     WindowDriver driver;
     QVERIFY(driver.pickInView(control::TargetList, 0));
     QVERIFY(driver.pickInView(control::YearList, 0));
-    ResultWindow *result = driver.generate();
+    ResultWindow *result = driver.openResult();
     QVERIFY(result);
-    QVERIFY(QTest::qWaitForWindowExposed(result));
     QSignalSpy ended(&driver.window(), &MainWindow::programEnded);
     QVERIFY(result->close());
     QCOMPARE(ended.size(), 1);

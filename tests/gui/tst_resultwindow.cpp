@@ -296,9 +296,7 @@ void TestResultWindow::notesAboveThePhrase()
         QVERIFY(driver.paste(driver::control::OwnTextBox, ownText));
         QVERIFY(driver.click(driver::control::OwnTextButton));
     }
-    ResultWindow *result = driver.generate();
-    QVERIFY(result);
-    QVERIFY(QTest::qWaitForWindowExposed(result));
+    QVERIFY(driver.openResult());
     auto *line = driver.find<QLabel>(driver::control::Notes);
     QVERIFY(line);
     const QRect code = driver.find(driver::control::CodeBox)->geometry();

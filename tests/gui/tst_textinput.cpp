@@ -471,9 +471,7 @@ void TestTextInput::codeBoxRefusesTextPastItsCapacity()
     if (gesture == Gesture::MiddleClick && !QGuiApplication::clipboard()->supportsSelection())
         QSKIP("no selection on this platform");
     WindowDriver driver;
-    QVERIFY(driver.composeWorkedExample());
-    QVERIFY(driver.generate());
-    QVERIFY(activate(driver.window().resultWindow()));
+    QVERIFY(driver.openResult(workedExampleSteps()));
     const TextInput input = codeBoxInput(driver);
     auto *box = static_cast<QPlainTextEdit *>(input.keys);
     if (gesture == Gesture::Typing)
@@ -507,10 +505,8 @@ void TestTextInput::codeBoxOfLongCodeTakesNothingMore()
     // Generate may give more than the box takes in: it is shown whole and stays editable, but
     // grows no longer.
     WindowDriver driver;
-    QVERIFY(driver.composeWorkedExample());
-    ResultWindow *result = driver.generate();
+    ResultWindow *result = driver.openResult(workedExampleSteps());
     QVERIFY(result);
-    QVERIFY(activate(result));
     const QString longCode = words(CodeBoxCapacity + 100);
     result->setCode(longCode);
     const TextInput input = codeBoxInput(driver);
@@ -549,9 +545,7 @@ void TestTextInput::pasteReadsTheClipboardOnce()
     WindowDriver driver;
     const bool codeBox = box == control::CodeBox;
     if (codeBox) {
-        QVERIFY(driver.composeWorkedExample());
-        QVERIFY(driver.generate());
-        QVERIFY(activate(driver.window().resultWindow()));
+        QVERIFY(driver.openResult(workedExampleSteps()));
     } else {
         QVERIFY(driver.pickInView(control::TargetList, 0));
     }

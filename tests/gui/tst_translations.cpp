@@ -296,8 +296,7 @@ void TestTranslations::qtMenusSpeakRussian()
     QVERIFY(driver.pickNeighbour(control::TargetList));
     QWidget *target = nullptr;
     if (widget.window == Window::Result) {
-        QVERIFY(driver.click(control::DateButton) && driver.generate());
-        QVERIFY(activate(driver.window().resultWindow()));
+        QVERIFY(driver.openResult(steps({"click DateButton"})));
         QPlainTextEdit *code = driver.codeBox();
         target = scrollBar ? static_cast<QWidget *>(code->verticalScrollBar()) : code->viewport();
     } else {

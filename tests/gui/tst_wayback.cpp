@@ -73,9 +73,8 @@ void TestWayBack::backAsItWas()
     QStringList before = seen(driver);
     before[2] = QString::fromLatin1(
         control::GenerateButton.name); // the click on Generate takes the keyboard there
-    ResultWindow *result = driver.generate();
+    ResultWindow *result = driver.openResult();
     QVERIFY(result);
-    QVERIFY(activate(result));
     const QString firstCode = driver.codeBox()->toPlainText();
     QVERIFY(!state.yearStatementPending());
 
@@ -105,9 +104,8 @@ void TestWayBack::backAsItWas()
     QVERIFY(driver.waitOutYearCount());
 
     // Generate again, as the first time.
-    result = driver.generate();
+    result = driver.openResult();
     QVERIFY(result);
-    QVERIFY(activate(result));
     QCOMPARE(driver.codeBox()->toPlainText(), firstCode);
     QVERIFY(!driver.window().isVisible());
 }
@@ -115,9 +113,7 @@ void TestWayBack::backAsItWas()
 void TestWayBack::codeBoxTypingFirst()
 {
     WindowDriver driver;
-    QVERIFY(driver.performAll(steps({"pick TargetList 0", "click DateButton"})));
-    QVERIFY(driver.generate());
-    QVERIFY(activate(driver.window().resultWindow()));
+    QVERIFY(driver.openResult(steps({"pick TargetList 0", "click DateButton"})));
     QPlainTextEdit *code = driver.codeBox();
     const QString generated = code->toPlainText();
     QVERIFY(driver.typeInto(control::CodeBox, QStringLiteral("x")));
@@ -134,9 +130,7 @@ void TestWayBack::codeBoxTypingFirst()
 void TestWayBack::editedCodeAsksFirst()
 {
     WindowDriver driver;
-    QVERIFY(driver.performAll(steps({"pick TargetList 0", "click DateButton"})));
-    QVERIFY(driver.generate());
-    QVERIFY(activate(driver.window().resultWindow()));
+    QVERIFY(driver.openResult(steps({"pick TargetList 0", "click DateButton"})));
     QVERIFY(driver.typeInto(control::CodeBox, QStringLiteral("' mine")));
     const QString edited = driver.codeBox()->toPlainText();
     // Return keeps the default answer: stay, with the edits.
@@ -154,14 +148,11 @@ void TestWayBack::editedCodeAsksFirst()
 void TestWayBack::closingStillEnds()
 {
     WindowDriver driver;
-    QVERIFY(driver.performAll(steps({"pick TargetList 0", "pick YearList 0"})));
-    QVERIFY(driver.generate());
-    QVERIFY(activate(driver.window().resultWindow()));
+    QVERIFY(driver.openResult(steps({"pick TargetList 0", "pick YearList 0"})));
     QVERIFY(driver.chooseMenuItem(control::BackItem));
     QTRY_VERIFY(driver.window().isVisible());
-    ResultWindow *result = driver.generate();
+    ResultWindow *result = driver.openResult();
     QVERIFY(result);
-    QVERIFY(QTest::qWaitForWindowExposed(result));
     QSignalSpy ended(&driver.window(), &MainWindow::programEnded);
     QVERIFY(result->close());
     QCOMPARE(ended.size(), 1);
