@@ -128,8 +128,8 @@ int copyCodeAndEnd()
     WindowDriver driver;
     QObject::connect(&driver.window(), &MainWindow::programEnded, qApp,
                      [] { QCoreApplication::exit(0); });
-    ResultWindow *result = driver.composeWorkedExample() ? driver.generate() : nullptr;
-    if (!result || !activate(result))
+    ResultWindow *result = driver.openResult(workedExampleSteps());
+    if (!result)
         return 1;
     QTest::keyClick(driver.codeBox(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(driver.codeBox(), Qt::Key_C, Qt::ControlModifier);
@@ -174,10 +174,7 @@ void TestWindowsDesktop::initTestCase()
 void TestWindowsDesktop::clipboardHoldsUnicodeAndAnsiText()
 {
     WindowDriver driver;
-    QVERIFY(driver.composeWorkedExample());
-    ResultWindow *result = driver.generate();
-    QVERIFY(result);
-    QVERIFY(activate(result));
+    QVERIFY(driver.openResult(workedExampleSteps()));
     QVERIFY(emptyClipboard());
     QTest::keyClick(driver.codeBox(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(driver.codeBox(), Qt::Key_C, Qt::ControlModifier);
