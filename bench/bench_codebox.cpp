@@ -92,7 +92,7 @@ Timings timeTheKeys(QPlainTextEdit *box, const QString &text)
 Timings codeBoxHolds(const QString &text)
 {
     WindowDriver driver;
-    require(driver.performAll(steps({"pick Combo1 0", "click Command3"})));
+    require(driver.performAll(steps({"pick TargetList 0", "click DateButton"})));
     ResultWindow *result = driver.generate();
     require(result != nullptr);
     require(activate(result));
@@ -142,7 +142,7 @@ int main(int argc, char *argv[])
     QSize size;
     {
         WindowDriver driver;
-        require(driver.performAll(steps({"pick Combo1 0", "click Command3"})));
+        require(driver.performAll(steps({"pick TargetList 0", "click DateButton"})));
         require(driver.generate() != nullptr);
         font = driver.codeBox()->font();
         size = driver.codeBox()->size();

@@ -36,8 +36,8 @@ namespace {
 // not feed the function text.
 void clearPreview(WindowDriver &driver)
 {
-    require(driver.typeInto("Text1", QString()));
-    auto *preview = driver.find<QLineEdit>("Text1");
+    require(driver.typeInto(control::PreviewBox, QString()));
+    auto *preview = driver.find<QLineEdit>(control::PreviewBox);
     QTest::keyClick(preview, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(preview, Qt::Key_Delete);
 }
@@ -45,18 +45,19 @@ void clearPreview(WindowDriver &driver)
 // The pieces go round the four style lists and the two insert buttons.
 void composeManyPieces(WindowDriver &driver, int pieces)
 {
-    require(driver.pickInView("Combo1", 0));
-    const char *lists[] = {"Combo3", "Combo6", "Combo4", "Combo5"};
+    require(driver.pickInView(control::TargetList, 0));
+    const Control lists[] = {control::WeekdayList, control::DayList, control::MonthList,
+                             control::YearList};
     for (int i = 0; i < pieces; ++i) {
         if (i % 500 == 499)
             clearPreview(driver);
         if (i > 0)
-            require(driver.click("Command1"));
+            require(driver.click(control::AddButton));
         const int kind = i % 6;
         if (kind < 4)
             require(driver.pickNeighbour(lists[kind]));
         else
-            require(driver.click(kind == 4 ? "Command2" : "Command3"));
+            require(driver.click(kind == 4 ? control::OwnTextButton : control::DateButton));
     }
 }
 
@@ -78,7 +79,7 @@ Sample measureOnce(const std::function<void(WindowDriver &)> &compose)
 
     Sample sample{};
     {
-        PaintWatch watch("Form2");
+        PaintWatch watch(control::ResultForm.name);
         QElapsedTimer timer;
         timer.start();
         require(driver.generate());

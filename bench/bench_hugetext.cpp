@@ -51,7 +51,7 @@ QString hugeText(qsizetype characters)
 }
 
 // Ends when the window shows the pasted text or, for a text the box refuses, its message.
-double msUntilPasted(WindowDriver &driver, const char *box, const QString &text)
+double msUntilPasted(WindowDriver &driver, Control box, const QString &text)
 {
     // The user goes into the box, selects what it holds and pastes over it. The time starts
     // once the box has the keyboard, as the floor's box has, and the window has painted what
@@ -78,14 +78,14 @@ Generated timeThePieces(WindowDriver &driver, Timings &timings)
     auto time = [&](const char *action, const std::function<void()> &step) {
         timings.emplace_back(action, msUntilPainted(PaintWatch(main), step));
     };
-    time("pick (key in Combo3)", [&] { require(driver.pickNeighbour("Combo3")); });
-    time("Add", [&] { require(driver.click("Command1")); });
-    time("Insert own text", [&] { require(driver.click("Command2")); });
-    require(driver.click("Command1"));
-    time("Insert date", [&] { require(driver.click("Command3")); });
-    require(driver.click("Command1"));
-    time("pick (key in Combo5)", [&] { require(driver.pickNeighbour("Combo5")); });
-    timings.emplace_back("Generate", msUntilPainted(PaintWatch("Form2"), [&] {
+    time("pick (key in Combo3)", [&] { require(driver.pickNeighbour(control::WeekdayList)); });
+    time("Add", [&] { require(driver.click(control::AddButton)); });
+    time("Insert own text", [&] { require(driver.click(control::OwnTextButton)); });
+    require(driver.click(control::AddButton));
+    time("Insert date", [&] { require(driver.click(control::DateButton)); });
+    require(driver.click(control::AddButton));
+    time("pick (key in Combo5)", [&] { require(driver.pickNeighbour(control::YearList)); });
+    timings.emplace_back("Generate", msUntilPainted(PaintWatch(control::ResultForm.name), [&] {
                              require(driver.generate() != nullptr);
                          }));
     Generated generated{assembleFunction(driver.window().composition()), driver.codeBox()->font()};
@@ -165,7 +165,7 @@ void timeTheFloors(WindowDriver &driver, const QString &text, const QString &sta
 Timings boxHolds(const char *box, const char *action, const QString &text)
 {
     WindowDriver driver;
-    require(driver.pickNeighbour("Combo1"));
+    require(driver.pickNeighbour(control::TargetList));
     Timings timings;
     const QString startText = driver.find<QLineEdit>(box)->text();
     timings.emplace_back(action, msUntilPasted(driver, box, text));
@@ -176,12 +176,12 @@ Timings boxHolds(const char *box, const char *action, const QString &text)
 
 Timings previewHolds(const QString &text)
 {
-    return boxHolds("Text1", "paste into the preview box", text);
+    return boxHolds(control::PreviewBox, "paste into the preview box", text);
 }
 
 Timings ownTextHolds(const QString &text)
 {
-    return boxHolds("Text4", "paste into the own-text box", text);
+    return boxHolds(control::OwnTextBox, "paste into the own-text box", text);
 }
 
 // Each action over its floor, a column of the table each; goals for the own text of 64,000.

@@ -29,12 +29,12 @@ constexpr int Rounds = 11;
 
 void compose(WindowDriver &driver, int pieces)
 {
-    require(driver.pickInView("Combo1", 0));
-    require(driver.typeInto("Text4", QStringLiteral("x")));
+    require(driver.pickInView(control::TargetList, 0));
+    require(driver.typeInto(control::OwnTextBox, QStringLiteral("x")));
     for (int i = 0; i < pieces; ++i) {
         if (i > 0)
-            require(driver.click("Command1"));
-        require(driver.click("Command2"));
+            require(driver.click(control::AddButton));
+        require(driver.click(control::OwnTextButton));
     }
 }
 
@@ -76,7 +76,7 @@ int main(int argc, char *argv[])
     for (int pieces : Pieces) {
         WindowDriver driver;
         compose(driver, pieces);
-        const auto *preview = driver.find<QLineEdit>("Text1");
+        const auto *preview = driver.find<QLineEdit>(control::PreviewBox);
         std::vector<double> undo, redo, bareBefore, bareAfter;
         for (int round = 0; round < Rounds; ++round) {
             const QString after = preview->text();

@@ -111,8 +111,8 @@ void TestAssembly::functionText_data()
     QTest::newRow("new target with nothing after it")
         << QStringList{u"target 0"_s, u"day 0 22"_s, u"target 2"_s}
         << QStringList{header,
-                       InitialDeclarationLine + DeclarationFragments[9],
-                       text(StatementFragments[0]),
+                       InitialDeclarationLine + DeclarationFragments[DeclareDataDnia],
+                       text(StatementFragments[AssignDataDnia]),
                        u"Label1.Caption =\"\""_s,
                        comment,
                        end};

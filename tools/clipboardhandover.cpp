@@ -36,11 +36,9 @@ int main(int argc, char *argv[])
     WindowDriver driver;
     QObject::connect(&driver.window(), &MainWindow::programEnded, &app,
                      [] { QCoreApplication::exit(0); });
-    ResultWindow *result =
-        driver.performAll(steps({"pick Combo1 0", "click Command3"})) ? driver.generate() : nullptr;
+    ResultWindow *result = driver.openResult(steps({"pick TargetList 0", "click DateButton"}));
     if (!result)
         return 1;
-    activate(result);
     QTest::keyClick(driver.codeBox(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(driver.codeBox(), Qt::Key_C, Qt::ControlModifier);
     const QString copied = QGuiApplication::clipboard()->text();

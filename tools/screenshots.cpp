@@ -68,7 +68,7 @@ int main(int argc, char *argv[])
     ok = ok && driver.click(control::HelpText) && driver.perform(road.at(1)) &&
          save(main, folder, "main-window-piece.png");
     ok = ok && driver.performAll(road.mid(2)) && driver.waitOutYearCount();
-    ResultWindow *result = ok ? driver.generate() : nullptr;
+    ResultWindow *result = ok ? driver.openResult() : nullptr;
     ok = result && save(result, folder, "result-window.png");
     return ok ? 0 : 1;
 }

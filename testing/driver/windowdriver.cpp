@@ -27,6 +27,14 @@
 
 namespace chisloplet::driver {
 
+const Control *control::named(const QString &plainName)
+{
+    for (const Control &each : All)
+        if (plainName == QLatin1String(each.plainName))
+            return &each;
+    return nullptr;
+}
+
 PaintWatch::PaintWatch(const QWidget *window, const char *windowName)
     : m_window(window), m_windowName(QString::fromLatin1(windowName))
 {
@@ -184,8 +192,8 @@ QStringList steps(std::initializer_list<const char *> texts)
 
 QStringList workedExampleSteps()
 {
-    return steps({"pick Combo1 0", "pick Combo3 3", "click Command1", "pick Combo6 1",
-                  "click Command1", "pick Combo4 2", "click Command1", "pick Combo5 3"});
+    return steps({"pick TargetList 0", "pick WeekdayList 3", "click AddButton", "pick DayList 1",
+                  "click AddButton", "pick MonthList 2", "click AddButton", "pick YearList 3"});
 }
 
 WindowDriver::WindowDriver() : WindowDriver(pinnedDate(), pinnedLocale()) {}
@@ -199,21 +207,21 @@ WindowDriver::WindowDriver(QDate today, const QLocale &locale)
 
 WindowDriver::~WindowDriver() = default;
 
-QWidget *WindowDriver::findWidget(Control control) const
+QObject *WindowDriver::findObject(Control control) const
 {
     const QString name = QString::fromLatin1(control.name);
-    QList<QWidget *> found;
+    QList<QObject *> found;
     const auto lookIn = [&](QWidget *window) {
         if (window->objectName() == name)
             found.append(window);
-        found.append(window->findChildren<QWidget *>(name));
+        found.append(window->findChildren<QObject *>(name));
     };
     if (control.window != Window::Result)
         lookIn(m_window.get());
     if (control.window != Window::Main && m_window->resultWindow())
         lookIn(m_window->resultWindow());
     if (found.size() > 1) {
-        qWarning("%s names %d widgets; name the control with its window (driver::control)",
+        qWarning("%s names %d objects; name the control with its window (driver::control)",
                  control.name, int(found.size()));
         return nullptr;
     }
@@ -237,7 +245,7 @@ QStringList WindowDriver::entries(Control listName) const
 
 QTimer *WindowDriver::yearTimer() const
 {
-    return m_window->findChild<QTimer *>(QStringLiteral("Timer1"));
+    return find<QTimer>(control::YearTimer);
 }
 
 QPlainTextEdit *WindowDriver::codeBox() const
@@ -268,7 +276,7 @@ bool WindowDriver::click(Control widgetName)
 {
     QWidget *widget = find(widgetName);
     if (!widget || !widget->isVisible()) {
-        qWarning("%s is not there to click", widgetName.name);
+        qWarning("%s is not there to click", widgetName.plainName);
         return false;
     }
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
@@ -279,7 +287,7 @@ bool WindowDriver::pickInView(Control listName, int index)
 {
     PickList *combo = list(listName);
     if (!combo || !combo->isVisible()) {
-        qWarning("%s is not there to pick from", listName.name);
+        qWarning("%s is not there to pick from", listName.plainName);
         return false;
     }
     // Open the drop-down with a click on the list's arrow, as a user does.
@@ -291,7 +299,7 @@ bool WindowDriver::pickInView(Control listName, int index)
     QTest::mouseClick(combo, Qt::LeftButton, {}, arrow.center());
     QAbstractItemView *view = combo->view();
     if (!QTest::qWaitFor([view] { return view->isVisible(); })) {
-        qWarning("the drop-down of %s did not open", listName.name);
+        qWarning("the drop-down of %s did not open", listName.plainName);
         return false;
     }
     const QRect item = view->visualRect(view->model()->index(index, 0));
@@ -303,7 +311,7 @@ bool WindowDriver::pickInView(Control listName, int index)
     QApplication::sendEvent(viewport, &move);
     QTest::mouseClick(viewport, Qt::LeftButton, {}, item.center());
     if (!QTest::qWaitFor([view] { return !view->isVisible(); })) {
-        qWarning("the drop-down of %s did not close on the click", listName.name);
+        qWarning("the drop-down of %s did not close on the click", listName.plainName);
         return false;
     }
     return true;
@@ -313,13 +321,13 @@ bool WindowDriver::focusOn(Control widgetName)
 {
     QWidget *widget = find(widgetName);
     if (!widget || !widget->isVisible()) {
-        qWarning("%s is not there to take the keyboard", widgetName.name);
+        qWarning("%s is not there to take the keyboard", widgetName.plainName);
         return false;
     }
     widget->setFocus(Qt::TabFocusReason);
     const QWidget *focused = QApplication::focusWidget();
     if (!focused || (focused != widget && !widget->isAncestorOf(focused))) {
-        qWarning("%s does not take the keyboard focus", widgetName.name);
+        qWarning("%s does not take the keyboard focus", widgetName.plainName);
         return false;
     }
     return true;
@@ -369,12 +377,35 @@ ResultWindow *WindowDriver::generate()
     return result;
 }
 
-bool WindowDriver::chooseMenuItem(const char *itemName)
+ResultWindow *WindowDriver::openResult(const QStringList &steps)
+{
+    if (!performAll(steps))
+        return nullptr;
+    const PaintWatch watch(nullptr, control::ResultForm.name);
+    ResultWindow *result = generate();
+    if (!result)
+        return nullptr;
+    if (!QTest::qWaitForWindowExposed(result)) {
+        qWarning("the result window was not shown");
+        return nullptr;
+    }
+    if (!activate(result))
+        return nullptr;
+    if (!QTest::qWaitFor([&watch] { return watch.painted(); })) {
+        qWarning("the result window was not painted");
+        return nullptr;
+    }
+    // The phrase, queued at that paint.
+    QCoreApplication::sendPostedEvents(result);
+    return result;
+}
+
+bool WindowDriver::chooseMenuItem(Control itemName)
 {
     ResultWindow *result = m_window->resultWindow();
-    QAction *item = result ? result->findChild<QAction *>(QString::fromLatin1(itemName)) : nullptr;
+    auto *item = find<QAction>(itemName);
     if (!item || !result->isVisible()) {
-        qWarning("no menu item %s to choose", itemName);
+        qWarning("no menu item %s to choose", itemName.plainName);
         return false;
     }
     QMenuBar *bar = result->menuBar();
@@ -393,35 +424,25 @@ bool WindowDriver::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
     return true;
 }
 
-ResultWindow *WindowDriver::generateAndShow()
-{
-    const PaintWatch watch("Form2");
-    ResultWindow *result = generate();
-    if (!result)
-        return nullptr;
-    if (!QTest::qWaitFor([&watch] { return watch.painted(); })) {
-        qWarning("the result window was not painted");
-        return nullptr;
-    }
-    // The phrase, queued at that paint.
-    QCoreApplication::sendPostedEvents(result);
-    return result;
-}
-
 bool WindowDriver::perform(const QString &step)
 {
     const QString action = step.section(u' ', 0, 0);
-    const QByteArray name = step.section(u' ', 1, 1).toLatin1();
+    const QString name = step.section(u' ', 1, 1);
     const QString argument = step.section(u' ', 2);
+    const Control *control = control::named(name);
+    if (!control) {
+        qWarning("no control is called %s; a step names controls as driver::control does",
+                 qPrintable(name));
+        return false;
+    }
     if (action == QLatin1String("pick"))
-        return pickInView(name.constData(), argument.toInt());
+        return pickInView(*control, argument.toInt());
     if (action == QLatin1String("key"))
-        return pressOnList(name.constData(),
-                           argument == QLatin1String("up") ? Qt::Key_Up : Qt::Key_Down);
+        return pressOnList(*control, argument == QLatin1String("up") ? Qt::Key_Up : Qt::Key_Down);
     if (action == QLatin1String("click"))
-        return click(name.constData());
+        return click(*control);
     if (action == QLatin1String("type"))
-        return typeInto(name.constData(), argument);
+        return typeInto(*control, argument);
     qWarning("unknown step %s", qPrintable(step));
     return false;
 }

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QLocale>
+#include <QMetaType>
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
@@ -27,49 +28,77 @@ namespace chisloplet::driver {
 // preview box in the main window and the code box in the result window.
 enum class Window { Either, Main, Result };
 
-// A control by its control name (the widget's object name) and window. A bare name looks in
-// both windows and finds nothing, with a warning, where it names more than one widget; the
-// constants below say which window they mean.
+// A control: its window, its control name (the object name the program gives it) and the plain
+// name that tests and steps call it by. A control named without its window looks in both and
+// finds nothing, with a warning, where the name belongs to more than one object.
 struct Control
 {
-    constexpr Control(const char *controlName) : name(controlName) {} // NOLINT: names convert
-    constexpr Control(Window in, const char *controlName) : window(in), name(controlName) {}
+    constexpr Control(Window in, const char *controlName, const char *plain = nullptr)
+        : window(in), name(controlName), plainName(plain ? plain : controlName)
+    {
+    }
 
-    Window window = Window::Either;
+    Window window;
     const char *name;
+    const char *plainName;
+
+    friend bool operator==(const Control &a, const Control &b)
+    {
+        return a.window == b.window && qstrcmp(a.name, b.name) == 0;
+    }
 };
 
-// The controls of the two windows.
+// The controls of the two windows, with the plain names the steps use. This is the one place
+// that knows the control names.
 namespace control {
-inline constexpr Control MainForm{Window::Main, "Form1"};
-inline constexpr Control PreviewHeading{Window::Main, "Label10"};
-inline constexpr Control HelpButton{Window::Main, "Command5"};
-inline constexpr Control PreviewBox{Window::Main, "Text1"};
-inline constexpr Control TargetList{Window::Main, "Combo1"};
-inline constexpr Control AddButton{Window::Main, "Command1"};
-inline constexpr Control PiecePanel{Window::Main, "Frame4"};
-inline constexpr Control Hint{Window::Main, "Label16"};
-inline constexpr Control GenerateButton{Window::Main, "Command4"};
-inline constexpr Control OwnTextBox{Window::Main, "Text4"};
-inline constexpr Control OwnTextButton{Window::Main, "Command2"};
-inline constexpr Control WeekdayList{Window::Main, "Combo3"};
-inline constexpr Control DayList{Window::Main, "Combo6"};
-inline constexpr Control MonthList{Window::Main, "Combo4"};
-inline constexpr Control YearList{Window::Main, "Combo5"};
-inline constexpr Control DateArrow{Window::Main, "Label13"};
-inline constexpr Control DateBox{Window::Main, "Text5"};
-inline constexpr Control DateButton{Window::Main, "Command3"};
-inline constexpr Control HelpOverlay{Window::Main, "Frame9"};
-inline constexpr Control HelpText{Window::Main, "Label17"};
-inline constexpr Control CreditLine{Window::Main, "Label19"};
-inline constexpr Control HomepageLink{Window::Main, "Label20"};
-inline constexpr Control EmailLink{Window::Main, "Label18"};
-inline constexpr Control ResultForm{Window::Result, "Form2"};
-inline constexpr Control CodeBox{Window::Result, "Text1"};
-inline constexpr Control ResultHelpPanel{Window::Result, "Frame1"};
-inline constexpr Control ResultHelpText{Window::Result, "Label1"};
-inline constexpr Control SaveNote{Window::Result, "LabelSaved"};
-inline constexpr Control PhraseLine{Window::Result, "Text2"};
+inline constexpr Control MainForm{Window::Main, "Form1", "MainForm"};
+inline constexpr Control PreviewHeading{Window::Main, "Label10", "PreviewHeading"};
+inline constexpr Control HelpButton{Window::Main, "Command5", "HelpButton"};
+inline constexpr Control ComposingControls{Window::Main, "Form1Covered", "ComposingControls"};
+inline constexpr Control PreviewBox{Window::Main, "Text1", "PreviewBox"};
+inline constexpr Control TargetList{Window::Main, "Combo1", "TargetList"};
+inline constexpr Control AddButton{Window::Main, "Command1", "AddButton"};
+inline constexpr Control PiecePanel{Window::Main, "Frame4", "PiecePanel"};
+inline constexpr Control Hint{Window::Main, "Label16", "Hint"};
+inline constexpr Control GenerateButton{Window::Main, "Command4", "GenerateButton"};
+inline constexpr Control OwnTextBox{Window::Main, "Text4", "OwnTextBox"};
+inline constexpr Control OwnTextButton{Window::Main, "Command2", "OwnTextButton"};
+inline constexpr Control WeekdayList{Window::Main, "Combo3", "WeekdayList"};
+inline constexpr Control DayList{Window::Main, "Combo6", "DayList"};
+inline constexpr Control MonthList{Window::Main, "Combo4", "MonthList"};
+inline constexpr Control YearList{Window::Main, "Combo5", "YearList"};
+inline constexpr Control DateArrow{Window::Main, "Label13", "DateArrow"};
+inline constexpr Control DateBox{Window::Main, "Text5", "DateBox"};
+inline constexpr Control DateButton{Window::Main, "Command3", "DateButton"};
+inline constexpr Control HelpOverlay{Window::Main, "Frame9", "HelpOverlay"};
+inline constexpr Control HelpText{Window::Main, "Label17", "HelpText"};
+inline constexpr Control CreditLine{Window::Main, "Label19", "CreditLine"};
+inline constexpr Control HomepageLink{Window::Main, "Label20", "HomepageLink"};
+inline constexpr Control EmailLink{Window::Main, "Label18", "EmailLink"};
+inline constexpr Control YearTimer{Window::Main, "Timer1", "YearTimer"};
+inline constexpr Control ResultForm{Window::Result, "Form2", "ResultForm"};
+inline constexpr Control CodeBox{Window::Result, "Text1", "CodeBox"};
+inline constexpr Control PhraseCaption{Window::Result, "Label2", "PhraseCaption"};
+inline constexpr Control PhraseLine{Window::Result, "Text2", "PhraseLine"};
+inline constexpr Control Notes{Window::Result, "Label3", "Notes"};
+inline constexpr Control SaveNote{Window::Result, "LabelSaved", "SaveNote"};
+inline constexpr Control ResultHelpPanel{Window::Result, "Frame1", "ResultHelpPanel"};
+inline constexpr Control ResultHelpText{Window::Result, "Label1", "ResultHelpText"};
+// The result window's menu bar: actions, not widgets (find<QAction>, chooseMenuItem).
+inline constexpr Control HelpItem{Window::Result, "meny", "HelpItem"};
+inline constexpr Control SaveItem{Window::Result, "menySave", "SaveItem"};
+inline constexpr Control BackItem{Window::Result, "menyBack", "BackItem"};
+
+inline constexpr Control All[] = {
+    MainForm,    PreviewHeading,  HelpButton,     ComposingControls, PreviewBox,   TargetList,
+    AddButton,   PiecePanel,      Hint,           GenerateButton,    OwnTextBox,   OwnTextButton,
+    WeekdayList, DayList,         MonthList,      YearList,          DateArrow,    DateBox,
+    DateButton,  HelpOverlay,     HelpText,       CreditLine,        HomepageLink, EmailLink,
+    YearTimer,   ResultForm,      CodeBox,        PhraseCaption,     PhraseLine,   Notes,
+    SaveNote,    ResultHelpPanel, ResultHelpText, HelpItem,          SaveItem,     BackItem};
+
+// The control with that plain name; null for any other word, a control name among them.
+const Control *named(const QString &plainName);
 } // namespace control
 
 // Raised once a window has been painted completely: by a queued call, which runs after the
@@ -133,7 +162,8 @@ using DialogWatch = std::unique_ptr<QTimer>;
 [[nodiscard]] DialogWatch answerNextMessageBox(QString &text, Qt::TextFormat *format = nullptr);
 
 // User actions, one a text: "pick <list> <position>" (a click in the list's drop-down),
-// "key <list> up|down" (an arrow key in its field), "click <widget>" or "type <box> <text>".
+// "key <list> up|down" (an arrow key in its field), "click <widget>" or "type <box> <text>",
+// each control by its plain name ("pick TargetList 0", "click DateButton").
 QStringList steps(std::initializer_list<const char *> texts);
 
 // The road to the worked example's composition: target "Form1.Caption =", the full weekday
@@ -155,17 +185,18 @@ public:
     const MainWindow &window() const { return *m_window; }
     RecordingLinkOpener &links() { return m_links; }
 
-    // A widget of the main window or, once generated, of the result window; null where there
-    // is none, or (after a warning) where a bare name names more than one.
+    // A widget (or a menu item, or the year timer) of the main window or, once generated, of the
+    // result window; null where there is none, or (after a warning) where a control named
+    // without its window names more than one.
     template <typename Widget = QWidget> Widget *find(Control control) const
     {
-        return qobject_cast<Widget *>(findWidget(control));
+        return qobject_cast<Widget *>(findObject(control));
     }
     PickList *list(Control control) const { return find<PickList>(control); }
     bool isShown(Control control) const;
     QStringList entries(Control list) const;
-    QTimer *yearTimer() const;              // Timer1
-    QPlainTextEdit *codeBox() const;        // the result window's Text1, once generated
+    QTimer *yearTimer() const;
+    QPlainTextEdit *codeBox() const;        // once generated
     QPoint centreOf(Control control) const; // in the coordinates of the widget's window
 
     // The topmost widget at a point of the main window, which a click there reaches.
@@ -183,13 +214,14 @@ public:
     bool paste(Control box, const QString &text);
     // Clicks the Generate button; the result window, not yet painted, or null.
     ResultWindow *generate();
-    // Clicks an item of the result window's menu bar ("meny", "menySave", "menyBack").
-    bool chooseMenuItem(const char *itemName);
+    // Takes the steps, clicks Generate and waits until the result window is shown, painted and
+    // active, with the printed phrase that comes after its first paint; the window, or null
+    // after a warning.
+    ResultWindow *openResult(const QStringList &steps = {});
+    // Clicks an item of the result window's menu bar (control::HelpItem, SaveItem, BackItem).
+    bool chooseMenuItem(Control item);
     // A key to the control that has the keyboard focus, as the keyboard delivers it.
     bool pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    // The same, and waits until the result window has been painted and shows the printed
-    // phrase, which comes after that first paint; null, after a warning, if it was not painted.
-    ResultWindow *generateAndShow();
 
     bool perform(const QString &step);
     bool performAll(const QStringList &steps);
@@ -198,7 +230,7 @@ public:
     bool waitOutYearCount();
 
 private:
-    QWidget *findWidget(Control control) const;
+    QObject *findObject(Control control) const;
     bool focusOn(Control widget);
 
     RecordingLinkOpener m_links;
@@ -206,3 +238,5 @@ private:
 };
 
 } // namespace chisloplet::driver
+
+Q_DECLARE_METATYPE(chisloplet::driver::Control)

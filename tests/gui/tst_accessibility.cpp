@@ -56,17 +56,9 @@ QList<QWidget *> namedWidgets(const WindowDriver &driver)
 // Both windows, with every widget created: the main window's road up to Generate.
 struct BothWindows
 {
-    BothWindows()
-    {
-        if (!driver.performAll(steps({"pick Combo1 0", "click Command3", "click Command1"})))
-            return;
-        result = driver.generateAndShow();
-        if (!result)
-            return;
-        activate(result);
-    }
     WindowDriver driver;
-    ResultWindow *result = nullptr;
+    ResultWindow *result =
+        driver.openResult(steps({"pick TargetList 0", "click DateButton", "click AddButton"}));
 };
 
 } // namespace
@@ -114,32 +106,21 @@ void TestAccessibility::everyControlHasAName()
 
 void TestAccessibility::names_data()
 {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<Control>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("preview box") << "Text1"
-                                 << "Окно визуального просмотра результата";
-    QTest::newRow("target list") << "Combo1"
-                                 << "Место выполнения кода";
-    QTest::newRow("weekday list") << "Combo3"
-                                  << "Вид дня недели";
-    QTest::newRow("day list") << "Combo6"
-                              << "Вид числа";
-    QTest::newRow("month list") << "Combo4"
-                                << "Вид месяца";
-    QTest::newRow("year list") << "Combo5"
-                               << "Вид года";
-    QTest::newRow("own-text box") << "Text4"
-                                  << "Свой текст";
-    QTest::newRow("own-text insert") << "Command2"
-                                     << "Вставить свой текст";
-    QTest::newRow("date box") << "Text5"
-                              << "Дата";
-    QTest::newRow("date insert") << "Command3"
-                                 << "Вставить дату";
-    QTest::newRow("help button") << "Command5"
-                                 << "Справка";
+    QTest::newRow("preview box") << control::PreviewBox << "Окно визуального просмотра результата";
+    QTest::newRow("target list") << control::TargetList << "Место выполнения кода";
+    QTest::newRow("weekday list") << control::WeekdayList << "Вид дня недели";
+    QTest::newRow("day list") << control::DayList << "Вид числа";
+    QTest::newRow("month list") << control::MonthList << "Вид месяца";
+    QTest::newRow("year list") << control::YearList << "Вид года";
+    QTest::newRow("own-text box") << control::OwnTextBox << "Свой текст";
+    QTest::newRow("own-text insert") << control::OwnTextButton << "Вставить свой текст";
+    QTest::newRow("date box") << control::DateBox << "Дата";
+    QTest::newRow("date insert") << control::DateButton << "Вставить дату";
+    QTest::newRow("help button") << control::HelpButton << "Справка";
     QTest::newRow("help text")
-        << "Label17"
+        << control::HelpText
         << "Выберите из набора те сочетания, которые вас устраивают, в поле своего текста можете "
            "вписать что вам нужно, например \\Сегодня или Ранним утром\\ вообщем что хотите и не "
            "забывайте это всего лишь,  шуточный генератор . Клавиши: Ctrl+Z — отменить шаг, "
@@ -150,10 +131,10 @@ void TestAccessibility::names_data()
 
 void TestAccessibility::names()
 {
-    QFETCH(QString, control);
+    QFETCH(Control, control);
     QFETCH(QString, name);
     WindowDriver driver;
-    QWidget *widget = driver.find(control.toLatin1().constData());
+    QWidget *widget = driver.find(control);
     auto *list = qobject_cast<PickList *>(widget);
     if (!list) {
         QCOMPARE(nameOf(widget), name);
@@ -185,7 +166,7 @@ void TestAccessibility::windowsAreWindows()
                        "составлению» — назад к составлению (правки в коде Ctrl+Z сначала "
                        "отменяет); Alt — меню; Escape — закрыть справку.");
     // On X11 the help goes on to say what becomes of the copied code.
-    const QString help = nameOf(both.driver.find("Label1"));
+    const QString help = nameOf(both.driver.find(control::ResultHelpText));
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         QVERIFY2(help.startsWith(instruction + QStringLiteral(" Без менеджера")), qPrintable(help));
     else
@@ -194,75 +175,70 @@ void TestAccessibility::windowsAreWindows()
 
 void TestAccessibility::links_data()
 {
-    QTest::addColumn<QString>("link");
-    QTest::newRow("homepage") << "Label20";
-    QTest::newRow("e-mail") << "Label18";
+    QTest::addColumn<Control>("link");
+    QTest::newRow("homepage") << control::HomepageLink;
+    QTest::newRow("e-mail") << control::EmailLink;
 }
 
 void TestAccessibility::links()
 {
-    QFETCH(QString, link);
+    QFETCH(Control, link);
     WindowDriver driver;
-    QVERIFY(driver.click("Command5"));
-    QWidget *label = driver.find(link.toLatin1().constData());
+    QVERIFY(driver.click(control::HelpButton));
+    QWidget *label = driver.find(link);
     QAccessibleInterface *interface = accessible(label);
     QCOMPARE(interface->role(), QAccessible::Link);
-    QCOMPARE(interface->text(QAccessible::Name),
-             driver.find<QLabel>(link.toLatin1().constData())->text());
+    QCOMPARE(interface->text(QAccessible::Name), driver.find<QLabel>(link)->text());
     QVERIFY(interface->state().focusable);
     QAccessibleActionInterface *actions = interface->actionInterface();
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(driver.links().targets.size(), 1);
-    QVERIFY(driver.links().targets.first().toString().contains(
-        driver.find<QLabel>(link.toLatin1().constData())->text()));
-    QVERIFY(driver.isShown("Frame9"));
+    QVERIFY(driver.links().targets.first().toString().contains(driver.find<QLabel>(link)->text()));
+    QVERIFY(driver.isShown(control::HelpOverlay));
 }
 
 void TestAccessibility::helpTextsHideTheirOverlays_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("overlay");
-    QTest::newRow("main window") << "Label17"
-                                 << "Frame9";
-    QTest::newRow("result window") << "Label1"
-                                   << "Frame1";
+    QTest::addColumn<Control>("text");
+    QTest::addColumn<Control>("overlay");
+    QTest::newRow("main window") << control::HelpText << control::HelpOverlay;
+    QTest::newRow("result window") << control::ResultHelpText << control::ResultHelpPanel;
 }
 
 void TestAccessibility::helpTextsHideTheirOverlays()
 {
-    QFETCH(QString, text);
-    QFETCH(QString, overlay);
+    QFETCH(Control, text);
+    QFETCH(Control, overlay);
     // The main window on its own, or both windows with the result window active.
     std::optional<WindowDriver> mainOnly;
     std::optional<BothWindows> both;
     WindowDriver *driverOf = nullptr;
-    if (overlay == QLatin1String("Frame9")) {
+    if (overlay == control::HelpOverlay) {
         driverOf = &mainOnly.emplace();
-        QVERIFY(driverOf->click("Command5"));
+        QVERIFY(driverOf->click(control::HelpButton));
     } else {
         both.emplace();
         QVERIFY(both->result);
         driverOf = &both->driver;
-        both->result->findChild<QAction *>(QStringLiteral("meny"))->trigger();
+        both->driver.find<QAction>(control::HelpItem)->trigger();
     }
     WindowDriver &driver = *driverOf;
-    const QByteArray overlayName = overlay.toLatin1();
-    QVERIFY(driver.isShown(overlayName.constData()));
-    QAccessibleInterface *interface = accessible(driver.find(text.toLatin1().constData()));
+    QVERIFY(driver.isShown(overlay));
+    QAccessibleInterface *interface = accessible(driver.find(text));
     QVERIFY(interface->state().focused);
     QAccessibleActionInterface *actions = interface->actionInterface();
     QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(!driver.isShown(overlayName.constData()));
+    QVERIFY(!driver.isShown(overlay));
 }
 
 void TestAccessibility::creditLineHasNoAction()
 {
     WindowDriver driver;
-    QVERIFY(driver.click("Command5"));
-    QAccessibleInterface *interface = accessible(driver.find("Label19"));
+    QVERIFY(driver.click(control::HelpButton));
+    QAccessibleInterface *interface = accessible(driver.find(control::CreditLine));
     QVERIFY(!interface->text(QAccessible::Name).isEmpty());
     QAccessibleActionInterface *actions = interface->actionInterface();
     QVERIFY(!actions ||
@@ -272,19 +248,21 @@ void TestAccessibility::creditLineHasNoAction()
 void TestAccessibility::coveredIsNotShowing()
 {
     WindowDriver driver;
-    QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3", "click Command1"})));
-    const char *covered[] = {"Text1",  "Combo1", "Command1", "Frame4",
-                             "Combo3", "Text5",  "Label16",  "Command4"};
-    for (const char *name : covered)
-        QVERIFY2(!accessible(driver.find(name))->state().invisible, name);
-    QVERIFY(driver.click("Command5"));
-    for (const char *name : covered)
-        QVERIFY2(accessible(driver.find(name))->state().invisible, name);
-    for (const char *name : {"Label10", "Command5", "Frame9", "Label17", "Label20", "Label18"})
-        QVERIFY2(!accessible(driver.find(name))->state().invisible, name);
-    QVERIFY(driver.click("Label17"));
-    for (const char *name : covered)
-        QVERIFY2(!accessible(driver.find(name))->state().invisible, name);
+    QVERIFY(driver.performAll(steps({"pick TargetList 0", "click DateButton", "click AddButton"})));
+    const Control covered[] = {control::PreviewBox, control::TargetList,    control::AddButton,
+                               control::PiecePanel, control::WeekdayList,   control::DateBox,
+                               control::Hint,       control::GenerateButton};
+    for (const Control &name : covered)
+        QVERIFY2(!accessible(driver.find(name))->state().invisible, name.plainName);
+    QVERIFY(driver.click(control::HelpButton));
+    for (const Control &name : covered)
+        QVERIFY2(accessible(driver.find(name))->state().invisible, name.plainName);
+    for (const Control &name : {control::PreviewHeading, control::HelpButton, control::HelpOverlay,
+                                control::HelpText, control::HomepageLink, control::EmailLink})
+        QVERIFY2(!accessible(driver.find(name))->state().invisible, name.plainName);
+    QVERIFY(driver.click(control::HelpText));
+    for (const Control &name : covered)
+        QVERIFY2(!accessible(driver.find(name))->state().invisible, name.plainName);
 }
 
 // The entries of a list as a screen reader finds them: the list items below its interface.
@@ -308,26 +286,27 @@ QList<QAccessibleInterface *> entriesOf(QWidget *list)
 void TestAccessibility::hiddenListsEntriesAreNotShowing()
 {
     WindowDriver driver;
-    const char *styleLists[] = {"Combo3", "Combo4", "Combo5", "Combo6"};
-    const auto showing = [&](const char *name) {
+    const Control styleLists[] = {control::WeekdayList, control::MonthList, control::YearList,
+                                  control::DayList};
+    const auto showing = [&](Control name) {
         const QList<QAccessibleInterface *> entries = entriesOf(driver.find(name));
         return std::count_if(entries.cbegin(), entries.cend(),
                              [](QAccessibleInterface *entry) { return !entry->state().invisible; });
     };
-    for (const char *name : styleLists) {
-        QVERIFY2(!entriesOf(driver.find(name)).isEmpty(), name);
-        QVERIFY2(showing(name) == 0, name);
+    for (const Control &name : styleLists) {
+        QVERIFY2(!entriesOf(driver.find(name)).isEmpty(), name.plainName);
+        QVERIFY2(showing(name) == 0, name.plainName);
     }
     // With the panel up they are there to be read; gone again with it, also after a drop-down
     // has been open.
-    QVERIFY(driver.pickInView("Combo1", 0));
-    for (const char *name : styleLists)
-        QVERIFY2(showing(name) > 0, name);
-    QVERIFY(driver.pickInView("Combo4", 1));
-    QVERIFY(!driver.isShown("Frame4"));
-    for (const char *name : styleLists)
-        QVERIFY2(showing(name) == 0, name);
-    QVERIFY(showing("Combo1") > 0);
+    QVERIFY(driver.pickInView(control::TargetList, 0));
+    for (const Control &name : styleLists)
+        QVERIFY2(showing(name) > 0, name.plainName);
+    QVERIFY(driver.pickInView(control::MonthList, 1));
+    QVERIFY(!driver.isShown(control::PiecePanel));
+    for (const Control &name : styleLists)
+        QVERIFY2(showing(name) == 0, name.plainName);
+    QVERIFY(showing(control::TargetList) > 0);
 }
 
 void TestAccessibility::codeBoxIsTheOneFocusedObject()
@@ -353,20 +332,18 @@ void TestAccessibility::codeBoxIsTheOneFocusedObject()
 
 void TestAccessibility::arrowsAreNotReadOut_data()
 {
-    QTest::addColumn<QString>("label");
+    QTest::addColumn<Control>("label");
     QTest::addColumn<QString>("name");
-    QTest::newRow("hint") << "Label16"
-                          << "Если результат вас устраивает жмите здесь";
-    QTest::newRow("date arrow") << "Label13"
-                                << "Такой вид";
+    QTest::newRow("hint") << control::Hint << "Если результат вас устраивает жмите здесь";
+    QTest::newRow("date arrow") << control::DateArrow << "Такой вид";
 }
 
 void TestAccessibility::arrowsAreNotReadOut()
 {
-    QFETCH(QString, label);
+    QFETCH(Control, label);
     QFETCH(QString, name);
     WindowDriver driver;
-    QLabel *widget = driver.find<QLabel>(label.toLatin1().constData());
+    QLabel *widget = driver.find<QLabel>(label);
     QVERIFY(widget->text().endsWith(QLatin1String("--->")));
     QCOMPARE(nameOf(widget), name);
 }
@@ -393,22 +370,26 @@ bool isRussian(const QString &text)
 void TestAccessibility::toolTips()
 {
     WindowDriver driver;
-    QVERIFY(driver.performAll(steps({"pick Combo1 0", "pick Combo3 3", "click Command1"})));
+    QVERIFY(
+        driver.performAll(steps({"pick TargetList 0", "pick WeekdayList 3", "click AddButton"})));
     QSet<QString> seen;
-    for (const char *name : {"Combo1", "Combo3", "Combo4", "Combo5", "Combo6", "Command1",
-                             "Command2", "Command3", "Command4", "Command5"}) {
+    for (const Control &name :
+         {control::TargetList, control::WeekdayList, control::MonthList, control::YearList,
+          control::DayList, control::AddButton, control::OwnTextButton, control::DateButton,
+          control::GenerateButton, control::HelpButton}) {
         QWidget *widget = driver.find(name);
         const QString tip = toolTipAt(widget, widget->rect().center());
-        QVERIFY2(isRussian(tip), name);
+        QVERIFY2(isRussian(tip), name.plainName);
         // Each says what its own control does.
-        QVERIFY2(!seen.contains(tip), name);
+        QVERIFY2(!seen.contains(tip), name.plainName);
         seen.insert(tip);
     }
-    QCOMPARE(toolTipAt(driver.find("Command2"), driver.find("Command2")->rect().center()),
+    QCOMPARE(toolTipAt(driver.find(control::OwnTextButton),
+                       driver.find(control::OwnTextButton)->rect().center()),
              QStringLiteral("Ввести"));
 
     // The entry «Сам расположу =» of the target list, in its open drop-down.
-    PickList *targets = driver.list("Combo1");
+    PickList *targets = driver.list(control::TargetList);
     const int ownPlace = targets->findText(QStringLiteral("Сам расположу ="));
     QVERIFY(ownPlace >= 0);
     targets->showPopup();
@@ -433,7 +414,7 @@ QWidget *shownToolTip()
 void TestAccessibility::toolTipsAreReadable()
 {
     WindowDriver driver;
-    QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3", "click Command1"})));
+    QVERIFY(driver.performAll(steps({"pick TargetList 0", "click DateButton", "click AddButton"})));
     // At most about 60 characters of the tooltip font a line, and narrower than the windows.
     const QFontMetrics metrics(QToolTip::font());
     const int readable = std::min(metrics.averageCharWidth() * 60, 480);
@@ -459,7 +440,7 @@ void TestAccessibility::toolTipsAreReadable()
     QVERIFY(checked >= 9);
 
     // The entry «Сам расположу =» in the target list's open drop-down.
-    PickList *targets = driver.list("Combo1");
+    PickList *targets = driver.list(control::TargetList);
     const int ownPlace = targets->findText(QStringLiteral("Сам расположу ="));
     targets->showPopup();
     QAbstractItemView *view = targets->view();
@@ -470,7 +451,7 @@ void TestAccessibility::toolTipsAreReadable()
     QTRY_VERIFY(!view->isVisible());
 
     // A message of a box that refuses a text, shown as a tooltip too.
-    QVERIFY(driver.paste("Text4", QString(BoxCapacity + 1, u'ж')));
+    QVERIFY(driver.paste(control::OwnTextBox, QString(BoxCapacity + 1, u'ж')));
     QTRY_VERIFY(shownToolTip());
     QVERIFY2(shownToolTip()->width() <= readable, qPrintable(QToolTip::text()));
     QToolTip::hideText();

@@ -104,9 +104,7 @@ void TestClipboardManager::copyTellsWhenNoManagerRuns()
     if (managerRuns)
         manager = std::make_unique<ClipboardManagerStandIn>();
     WindowDriver driver;
-    QVERIFY(driver.composeWorkedExample());
-    QVERIFY(driver.generate());
-    QVERIFY(activate(driver.window().resultWindow()));
+    QVERIFY(driver.openResult(workedExampleSteps()));
     QPlainTextEdit *box = driver.codeBox();
     QVERIFY(!QToolTip::isVisible());
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -140,15 +138,12 @@ void TestClipboardManager::copyTellsWhenNoManagerRuns()
 void TestClipboardManager::helpTellsOnX11()
 {
     WindowDriver driver;
-    QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3"})));
-    ResultWindow *result = driver.generate();
+    ResultWindow *result = driver.openResult(steps({"pick TargetList 0", "click DateButton"}));
     QVERIFY(result);
-    QVERIFY(activate(result));
     QMenuBar *bar = result->menuBar();
-    QTest::mouseClick(
-        bar, Qt::LeftButton, {},
-        bar->actionGeometry(result->findChild<QAction *>(QStringLiteral("meny"))).center());
-    auto *help = result->findChild<QLabel *>(QStringLiteral("Label1"));
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->actionGeometry(driver.find<QAction>(control::HelpItem)).center());
+    auto *help = driver.find<QLabel>(control::ResultHelpText);
     QTRY_VERIFY(help->isVisible());
     QVERIFY(
         help->text().startsWith(QStringLiteral("1.Скопоируйте код функции в свое приложение.")));

@@ -38,30 +38,35 @@ void TestComposing::roadOfOneComposition()
     WindowDriver driver;
     const CompositionState &state = driver.window().composition();
 
-    QVERIFY(driver.pickInView("Combo1", 0));
+    QVERIFY(driver.pickInView(control::TargetList, 0));
     QCOMPARE(state.outputStatement(), QStringLiteral("Form1.Caption ="));
-    QVERIFY(driver.isShown("Frame4"));
-    QCOMPARE(driver.list("Combo1")->currentText(), QStringLiteral("Form1.Caption ="));
-    QCOMPARE(driver.list("Combo3")->currentText(),
+    QVERIFY(driver.isShown(control::PiecePanel));
+    QCOMPARE(driver.list(control::TargetList)->currentText(), QStringLiteral("Form1.Caption ="));
+    QCOMPARE(driver.list(control::WeekdayList)->currentText(),
              QStringLiteral("Выбор внешнего вида  дня недели"));
-    QCOMPARE(driver.list("Combo4")->currentText(), QStringLiteral("Выбор внешнего вида месяца"));
-    QCOMPARE(driver.list("Combo5")->currentText(), QStringLiteral("Выбор внешнего вида года"));
-    QCOMPARE(driver.list("Combo6")->currentText(), QStringLiteral("Выбор внешнего вида даты дня"));
-    QCOMPARE(driver.find<QLineEdit>("Text4")->text(), QStringLiteral("Поле ввода своего текста"));
-    QCOMPARE(driver.find<QLineEdit>("Text5")->text(), QStringLiteral("20.11.2005"));
+    QCOMPARE(driver.list(control::MonthList)->currentText(),
+             QStringLiteral("Выбор внешнего вида месяца"));
+    QCOMPARE(driver.list(control::YearList)->currentText(),
+             QStringLiteral("Выбор внешнего вида года"));
+    QCOMPARE(driver.list(control::DayList)->currentText(),
+             QStringLiteral("Выбор внешнего вида даты дня"));
+    QCOMPARE(driver.find<QLineEdit>(control::OwnTextBox)->text(),
+             QStringLiteral("Поле ввода своего текста"));
+    QCOMPARE(driver.find<QLineEdit>(control::DateBox)->text(), QStringLiteral("20.11.2005"));
 
-    QVERIFY(driver.pickInView("Combo3", 3));
-    QCOMPARE(driver.find<QLineEdit>("Text1")->text(), QStringLiteral(" воскресенье"));
+    QVERIFY(driver.pickInView(control::WeekdayList, 3));
+    QCOMPARE(driver.find<QLineEdit>(control::PreviewBox)->text(), QStringLiteral(" воскресенье"));
     QCOMPARE(state.declarationLine(), QStringLiteral("Dim Generator,CisloDniaNedeli As String"));
-    QVERIFY(!driver.isShown("Frame4"));
-    for (const char *shown : {"Command1", "Command4", "Label16"})
-        QVERIFY2(driver.isShown(shown), shown);
+    QVERIFY(!driver.isShown(control::PiecePanel));
+    for (const Control &shown : {control::AddButton, control::GenerateButton, control::Hint})
+        QVERIFY2(driver.isShown(shown), shown.plainName);
 
-    QVERIFY(driver.click("Command1"));
+    QVERIFY(driver.click(control::AddButton));
     QCOMPARE(state.joiner(), QStringLiteral("+"));
-    QVERIFY(driver.isShown("Frame4"));
-    QVERIFY(driver.pickInView("Combo5", 3));
-    QCOMPARE(driver.find<QLineEdit>("Text1")->text(), QStringLiteral(" воскресенье 2005 Года"));
+    QVERIFY(driver.isShown(control::PiecePanel));
+    QVERIFY(driver.pickInView(control::YearList, 3));
+    QCOMPARE(driver.find<QLineEdit>(control::PreviewBox)->text(),
+             QStringLiteral(" воскресенье 2005 Года"));
     QVERIFY(state.yearStatementPending());
     QVERIFY(driver.yearTimer()->isActive());
     const qsizetype linesBeforeTick = state.statementLines().size();
@@ -70,9 +75,7 @@ void TestComposing::roadOfOneComposition()
     QCOMPARE(state.statementLines().lines().last(),
              catalogue::StatementFragments[catalogue::AssignGod]);
 
-    ResultWindow *result = driver.generate();
-    QVERIFY(result);
-    QVERIFY(QTest::qWaitForWindowExposed(result));
+    QVERIFY(driver.openResult());
     QVERIFY(!driver.window().isVisible());
     QCOMPARE(driver.codeBox()->toPlainText().split(u'\n').first(),
              catalogue::FunctionHeaderLine.toString());
@@ -110,23 +113,23 @@ void TestComposing::visibility_data()
     QTest::addColumn<bool>("panel");
     QTest::addColumn<bool>("pieceAdded"); // Add button, Generate button and hint alike
 
-    const char *target = "pick Combo1 0";
+    const char *target = "pick TargetList 0";
     QTest::addRow("target picked") << steps({target}) << true << false;
-    QTest::addRow("weekday picked") << steps({target, "pick Combo3 1"}) << false << true;
-    QTest::addRow("month picked") << steps({target, "pick Combo4 1"}) << false << true;
-    QTest::addRow("year picked") << steps({target, "pick Combo5 0"}) << false << true;
-    QTest::addRow("day picked") << steps({target, "pick Combo6 0"}) << false << true;
-    QTest::addRow("own text inserted") << steps({target, "click Command2"}) << false << true;
-    QTest::addRow("date inserted") << steps({target, "click Command3"}) << false << true;
+    QTest::addRow("weekday picked") << steps({target, "pick WeekdayList 1"}) << false << true;
+    QTest::addRow("month picked") << steps({target, "pick MonthList 1"}) << false << true;
+    QTest::addRow("year picked") << steps({target, "pick YearList 0"}) << false << true;
+    QTest::addRow("day picked") << steps({target, "pick DayList 0"}) << false << true;
+    QTest::addRow("own text inserted") << steps({target, "click OwnTextButton"}) << false << true;
+    QTest::addRow("date inserted") << steps({target, "click DateButton"}) << false << true;
     QTest::addRow("add after a piece")
-        << steps({target, "click Command3", "click Command1"}) << true << true;
-    QTest::addRow("add twice") << steps({target, "click Command3", "click Command1",
-                                         "click Command1"})
+        << steps({target, "click DateButton", "click AddButton"}) << true << true;
+    QTest::addRow("add twice") << steps({target, "click DateButton", "click AddButton",
+                                         "click AddButton"})
                                << true << true;
     QTest::addRow("new target after a piece")
-        << steps({target, "click Command3", "pick Combo1 3"}) << true << true;
-    QTest::addRow("second piece") << steps({target, "click Command3", "click Command1",
-                                            "key Combo6 down"})
+        << steps({target, "click DateButton", "pick TargetList 3"}) << true << true;
+    QTest::addRow("second piece") << steps({target, "click DateButton", "click AddButton",
+                                            "key DayList down"})
                                   << false << true;
 }
 
@@ -137,64 +140,68 @@ void TestComposing::visibility()
     QFETCH(bool, pieceAdded);
     WindowDriver driver;
     QVERIFY(driver.performAll(steps));
-    QCOMPARE(driver.isShown("Frame4"), panel);
-    for (const char *name : {"Command1", "Command4", "Label16"})
-        QVERIFY2(driver.isShown(name) == pieceAdded, name);
+    QCOMPARE(driver.isShown(control::PiecePanel), panel);
+    for (const Control &name : {control::AddButton, control::GenerateButton, control::Hint})
+        QVERIFY2(driver.isShown(name) == pieceAdded, name.plainName);
     // Shown in every state before Generate.
-    for (const char *name : {"Label10", "Command5", "Text1", "Combo1"})
-        QVERIFY2(driver.isShown(name), name);
+    for (const Control &name :
+         {control::PreviewHeading, control::HelpButton, control::PreviewBox, control::TargetList})
+        QVERIFY2(driver.isShown(name), name.plainName);
     // The panel's widgets go with the panel, never one by one.
-    for (const char *name : {"Text4", "Command2", "Combo3", "Combo6", "Combo4", "Combo5", "Label13",
-                             "Text5", "Command3"})
-        QVERIFY2(!driver.find(name)->isHidden(), name);
+    for (const Control &name : {control::OwnTextBox, control::OwnTextButton, control::WeekdayList,
+                                control::DayList, control::MonthList, control::YearList,
+                                control::DateArrow, control::DateBox, control::DateButton})
+        QVERIFY2(!driver.find(name)->isHidden(), name.plainName);
 }
 
 void TestComposing::panelShowsLastPicksAgain()
 {
     WindowDriver driver;
-    QVERIFY(driver.performAll(steps(
-        {"pick Combo1 0", "pick Combo3 3", "click Command1", "pick Combo4 1", "click Command1"})));
-    QCOMPARE(driver.list("Combo3")->currentText(), QStringLiteral("воскресенье"));
-    QCOMPARE(driver.list("Combo4")->currentText(), QStringLiteral("ноябрь"));
-    QCOMPARE(driver.list("Combo5")->currentText(), QStringLiteral("Выбор внешнего вида года"));
-    QCOMPARE(driver.list("Combo6")->currentText(), QStringLiteral("Выбор внешнего вида даты дня"));
+    QVERIFY(driver.performAll(steps({"pick TargetList 0", "pick WeekdayList 3", "click AddButton",
+                                     "pick MonthList 1", "click AddButton"})));
+    QCOMPARE(driver.list(control::WeekdayList)->currentText(), QStringLiteral("воскресенье"));
+    QCOMPARE(driver.list(control::MonthList)->currentText(), QStringLiteral("ноябрь"));
+    QCOMPARE(driver.list(control::YearList)->currentText(),
+             QStringLiteral("Выбор внешнего вида года"));
+    QCOMPARE(driver.list(control::DayList)->currentText(),
+             QStringLiteral("Выбор внешнего вида даты дня"));
 
-    auto *ownText = driver.find<QLineEdit>("Text4");
-    auto *date = driver.find<QLineEdit>("Text5");
+    auto *ownText = driver.find<QLineEdit>(control::OwnTextBox);
+    auto *date = driver.find<QLineEdit>(control::DateBox);
     ownText->clear();
     date->clear();
-    QVERIFY(driver.performAll(steps(
-        {"type Text4 Ранним утром", "type Text5 01.01.2006", "click Command2", "pick Combo1 1"})));
-    QVERIFY(driver.isShown("Frame4"));
+    QVERIFY(driver.performAll(steps({"type OwnTextBox Ранним утром", "type DateBox 01.01.2006",
+                                     "click OwnTextButton", "pick TargetList 1"})));
+    QVERIFY(driver.isShown(control::PiecePanel));
     QCOMPARE(ownText->text(), QStringLiteral("Ранним утром"));
     QCOMPARE(date->text(), QStringLiteral("01.01.2006"));
-    QCOMPARE(driver.list("Combo3")->currentText(), QStringLiteral("воскресенье"));
-    QCOMPARE(driver.list("Combo4")->currentText(), QStringLiteral("ноябрь"));
+    QCOMPARE(driver.list(control::WeekdayList)->currentText(), QStringLiteral("воскресенье"));
+    QCOMPARE(driver.list(control::MonthList)->currentText(), QStringLiteral("ноябрь"));
 
     // The arrow key moves on from the last pick: the genitive month.
-    QVERIFY(driver.performAll(steps({"key Combo4 down"})));
-    QCOMPARE(driver.list("Combo4")->currentText(), QStringLiteral("Ноября"));
-    QCOMPARE(driver.find<QLineEdit>("Text1")->text(),
+    QVERIFY(driver.performAll(steps({"key MonthList down"})));
+    QCOMPARE(driver.list(control::MonthList)->currentText(), QStringLiteral("Ноября"));
+    QCOMPARE(driver.find<QLineEdit>(control::PreviewBox)->text(),
              QStringLiteral(" воскресенье ноябрь Ранним утром Ноября"));
-    QVERIFY(!driver.isShown("Frame4"));
+    QVERIFY(!driver.isShown(control::PiecePanel));
 }
 
 void TestComposing::previewBoxAndPreviewStayInStep()
 {
     WindowDriver driver;
     const CompositionState &state = driver.window().composition();
-    auto *preview = driver.find<QLineEdit>("Text1");
+    auto *preview = driver.find<QLineEdit>(control::PreviewBox);
 
-    QVERIFY(driver.typeInto("Text1", QStringLiteral("Сегодня")));
+    QVERIFY(driver.typeInto(control::PreviewBox, QStringLiteral("Сегодня")));
     QCOMPARE(state.previewText(), QStringLiteral("Сегодня"));
-    QVERIFY(driver.performAll(steps({"pick Combo1 0", "pick Combo6 1"})));
+    QVERIFY(driver.performAll(steps({"pick TargetList 0", "pick DayList 1"})));
     QCOMPARE(preview->text(), QStringLiteral("Сегодня двадцатое"));
     QCOMPARE(state.previewText(), preview->text());
 
     QTest::keyClick(preview, Qt::Key_Backspace);
     QTest::keyClick(preview, Qt::Key_Backspace);
     QCOMPARE(state.previewText(), QStringLiteral("Сегодня двадцат"));
-    QVERIFY(driver.performAll(steps({"click Command1", "click Command3"})));
+    QVERIFY(driver.performAll(steps({"click AddButton", "click DateButton"})));
     QCOMPARE(preview->text(), QStringLiteral("Сегодня двадцат 20.11.2005"));
     QCOMPARE(state.previewText(), preview->text());
 }
@@ -202,7 +209,7 @@ void TestComposing::previewBoxAndPreviewStayInStep()
 void TestComposing::generateWithinHalfSecondOfYearPick()
 {
     WindowDriver driver;
-    QVERIFY(driver.performAll(steps({"pick Combo1 0", "pick Combo5 3"})));
+    QVERIFY(driver.performAll(steps({"pick TargetList 0", "pick YearList 3"})));
     auto *timer = driver.yearTimer();
     QVERIFY(timer->isActive());
     QVERIFY(driver.generate());
@@ -227,11 +234,11 @@ void TestComposing::functionThatReturnsThePhrase()
 {
     WindowDriver driver;
     const CompositionState &state = driver.window().composition();
-    QVERIFY(driver.pickInView("Combo1", 5));
-    QCOMPARE(driver.list("Combo1")->currentText(), QStringLiteral("Chisloplet ="));
-    QVERIFY(driver.isShown("Frame4"));
-    QVERIFY(driver.pickInView("Combo3", 4));
-    QCOMPARE(driver.find<QLineEdit>("Text1")->text(), QStringLiteral(" вс"));
+    QVERIFY(driver.pickInView(control::TargetList, 5));
+    QCOMPARE(driver.list(control::TargetList)->currentText(), QStringLiteral("Chisloplet ="));
+    QVERIFY(driver.isShown(control::PiecePanel));
+    QVERIFY(driver.pickInView(control::WeekdayList, 4));
+    QCOMPARE(driver.find<QLineEdit>(control::PreviewBox)->text(), QStringLiteral(" вс"));
     const QString statement =
         QStringLiteral("Chisloplet =\"  \"+WeekdayName(CisloDniaNedeli, True, 0)");
     QCOMPARE(state.outputStatement(), statement);
@@ -239,20 +246,20 @@ void TestComposing::functionThatReturnsThePhrase()
     QVERIFY(activate(&driver.window()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(state.outputStatement(), QStringLiteral("Chisloplet ="));
-    QCOMPARE(driver.find<QLineEdit>("Text1")->text(), QString());
+    QCOMPARE(driver.find<QLineEdit>(control::PreviewBox)->text(), QString());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(state.outputStatement(), statement);
 
-    QVERIFY(driver.click("Command1"));
-    QVERIFY(driver.click("Command3"));
-    ResultWindow *result = driver.generateAndShow();
+    QVERIFY(driver.click(control::AddButton));
+    QVERIFY(driver.click(control::DateButton));
+    ResultWindow *result = driver.openResult();
     QVERIFY(result);
     const QStringList lines = driver.codeBox()->toPlainText().split(u'\n');
     QVERIFY(lines.contains(statement + QStringLiteral("+MyDate")));
     QVERIFY(moduleText(driver.codeBox()->toPlainText())
                 .contains(QStringLiteral("\r\nPublic Function  Chisloplet()")));
     // Sunday 20 November 2005 on a Russian system: Windows' short name and short date.
-    QCOMPARE(driver.find<QLineEdit>("Text2")->text(), QStringLiteral("  Вс20.11.2005"));
+    QCOMPARE(driver.find<QLineEdit>(control::PhraseLine)->text(), QStringLiteral("  Вс20.11.2005"));
 }
 
 QTEST_MAIN(TestComposing)

@@ -114,20 +114,26 @@ QPalette darkPalette()
     return palette;
 }
 
-constexpr const char *MainTexts[] = {
-    "Label10",  "Command5", "Text1",  "Combo1", "Command1", "Label16", "Command4", "Text4",
-    "Command2", "Combo3",   "Combo6", "Combo4", "Combo5",   "Label13", "Text5",    "Command3"};
-constexpr const char *HelpTexts[] = {"Label17", "Label19", "Label20", "Label18"};
-constexpr const char *MainControls[] = {"Text1",  "Combo1",   "Command1", "Command4", "Command5",
-                                        "Text4",  "Command2", "Combo3",   "Combo6",   "Combo4",
-                                        "Combo5", "Text5",    "Command3"};
-constexpr const char *HelpControls[] = {"Label17", "Label20", "Label18"};
+constexpr const Control MainTexts[] = {
+    control::PreviewHeading, control::HelpButton,  control::PreviewBox,     control::TargetList,
+    control::AddButton,      control::Hint,        control::GenerateButton, control::OwnTextBox,
+    control::OwnTextButton,  control::WeekdayList, control::DayList,        control::MonthList,
+    control::YearList,       control::DateArrow,   control::DateBox,        control::DateButton};
+constexpr const Control HelpTexts[] = {control::HelpText, control::CreditLine,
+                                       control::HomepageLink, control::EmailLink};
+constexpr const Control MainControls[] = {
+    control::PreviewBox, control::TargetList, control::AddButton,     control::GenerateButton,
+    control::HelpButton, control::OwnTextBox, control::OwnTextButton, control::WeekdayList,
+    control::DayList,    control::MonthList,  control::YearList,      control::DateBox,
+    control::DateButton};
+constexpr const Control HelpControls[] = {control::HelpText, control::HomepageLink,
+                                          control::EmailLink};
 
 // The main window with every text shown: a piece, then Add, so that the panel, the buttons
 // and the hint are all up.
 bool composeForLooks(WindowDriver &driver)
 {
-    return driver.performAll(steps({"pick Combo1 0", "pick Combo3 3", "click Command1"}));
+    return driver.performAll(steps({"pick TargetList 0", "pick WeekdayList 3", "click AddButton"}));
 }
 
 // How far a focused control stands out: along the rows just above and just below it, the
@@ -272,29 +278,31 @@ void TestContrast::texts()
     };
 
     const QImage main = driver.window().grab().toImage();
-    for (const char *name : MainTexts)
-        measure(main, name, textArea(driver.find(name)));
-    QVERIFY(driver.click("Command5"));
+    for (const Control &name : MainTexts)
+        measure(main, name.plainName, textArea(driver.find(name)));
+    QVERIFY(driver.click(control::HelpButton));
     const QImage help = driver.window().grab().toImage();
-    for (const char *name : HelpTexts)
-        measure(help, name, textArea(driver.find(name)));
-    QVERIFY(driver.click("Label17"));
+    for (const Control &name : HelpTexts)
+        measure(help, name.plainName, textArea(driver.find(name)));
+    QVERIFY(driver.click(control::HelpText));
 
-    ResultWindow *result = driver.generateAndShow();
+    ResultWindow *result = driver.openResult();
     QVERIFY(result);
     const QImage code = result->grab().toImage();
-    measure(code, "Text1 (code box)", textArea(driver.codeBox()));
+    measure(code, control::CodeBox.plainName, textArea(driver.codeBox()));
     QMenuBar *menu = result->menuBar();
-    QAction *helpItem = result->findChild<QAction *>(QStringLiteral("meny"));
+    auto *helpItem = driver.find<QAction>(control::HelpItem);
     const QRect item = menu->actionGeometry(helpItem);
-    measure(code, "meny", QRect(menu->mapTo(result, item.topLeft()), item.size()));
-    const QRect saveItem =
-        menu->actionGeometry(result->findChild<QAction *>(QStringLiteral("menySave")));
-    measure(code, "menySave", QRect(menu->mapTo(result, saveItem.topLeft()), saveItem.size()));
-    measure(code, "Label2", textArea(driver.find("Label2")));
-    measure(code, "Text2 (printed phrase)", textArea(driver.find("Text2")));
+    measure(code, control::HelpItem.plainName,
+            QRect(menu->mapTo(result, item.topLeft()), item.size()));
+    const QRect saveItem = menu->actionGeometry(driver.find<QAction>(control::SaveItem));
+    measure(code, control::SaveItem.plainName,
+            QRect(menu->mapTo(result, saveItem.topLeft()), saveItem.size()));
+    measure(code, control::PhraseCaption.plainName, textArea(driver.find(control::PhraseCaption)));
+    measure(code, control::PhraseLine.plainName, textArea(driver.find(control::PhraseLine)));
     helpItem->trigger();
-    measure(result->grab().toImage(), "Label1", textArea(driver.find("Label1")));
+    measure(result->grab().toImage(), control::ResultHelpText.plainName,
+            textArea(driver.find(control::ResultHelpText)));
     QVERIFY2(low.isEmpty(), qPrintable(low.join(QStringLiteral(", "))));
 }
 
@@ -309,33 +317,32 @@ void TestContrast::focusStandsOut()
     WindowDriver driver;
     QVERIFY(composeForLooks(driver));
     QStringList faint;
-    const auto check = [&](QWidget *window, const char *name, QWidget *elsewhere) {
-        QWidget *control = qstrcmp(name, "Text1") || window == &driver.window() ? driver.find(name)
-                                                                                : driver.codeBox();
+    const auto check = [&](QWidget *window, Control name, QWidget *elsewhere) {
+        QWidget *control = driver.find(name);
         elsewhere->setFocus(Qt::TabFocusReason);
         const QImage unfocused = window->grab().toImage();
         control->setFocus(Qt::TabFocusReason);
         const QImage focused = window->grab().toImage();
         const QRect area(control->mapTo(window, QPoint(0, 0)), control->size());
         const double share = ringShare(focused, unfocused, area);
-        qInfo("%s %.0f%%", name, share * 100);
+        qInfo("%s %.0f%%", name.plainName, share * 100);
         if (share < 0.9)
-            faint.append(QString::fromLatin1(name));
+            faint.append(QString::fromLatin1(name.plainName));
     };
-    for (const char *name : MainControls)
-        check(&driver.window(), name, driver.find(qstrcmp(name, "Combo5") ? "Combo5" : "Text1"));
-    QVERIFY(driver.click("Command5"));
-    for (const char *name : HelpControls)
+    for (const Control &name : MainControls)
         check(&driver.window(), name,
-              driver.find(qstrcmp(name, "Label17") ? "Label17" : "Label18"));
-    QVERIFY(driver.click("Label17"));
-    ResultWindow *result = driver.generate();
+              driver.find(name == control::YearList ? control::PreviewBox : control::YearList));
+    QVERIFY(driver.click(control::HelpButton));
+    for (const Control &name : HelpControls)
+        check(&driver.window(), name,
+              driver.find(name == control::HelpText ? control::EmailLink : control::HelpText));
+    QVERIFY(driver.click(control::HelpText));
+    ResultWindow *result = driver.openResult();
     QVERIFY(result);
-    QVERIFY(activate(result));
-    result->findChild<QAction *>(QStringLiteral("meny"))->trigger();
-    check(result, "Label1", driver.codeBox());
-    check(result, "Text1", driver.find("Label1"));
-    check(result, "Text2", driver.codeBox());
+    driver.find<QAction>(control::HelpItem)->trigger();
+    check(result, control::ResultHelpText, driver.codeBox());
+    check(result, control::CodeBox, driver.find(control::ResultHelpText));
+    check(result, control::PhraseLine, driver.codeBox());
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
 }
 
@@ -350,7 +357,7 @@ void TestContrast::boxesHaveAnEdge()
     WindowDriver driver;
     QVERIFY(composeForLooks(driver));
     // The focus ring, measured above, is not what makes the edge.
-    driver.find("Command5")->setFocus(Qt::TabFocusReason);
+    driver.find(control::HelpButton)->setFocus(Qt::TabFocusReason);
     QStringList faint;
     const auto measure = [&](const QImage &image, const char *name, QWidget *box) {
         const QRect area(box->mapTo(box->window(), QPoint(0, 0)), box->size());
@@ -360,14 +367,14 @@ void TestContrast::boxesHaveAnEdge()
             faint.append(QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(ratio, 0, 'f', 2));
     };
     const QImage main = driver.window().grab().toImage();
-    for (const char *name :
-         {"Text1", "Combo1", "Text4", "Combo3", "Combo6", "Combo4", "Combo5", "Text5"})
-        measure(main, name, driver.find(name));
-    ResultWindow *result = driver.generate();
+    for (const Control &name :
+         {control::PreviewBox, control::TargetList, control::OwnTextBox, control::WeekdayList,
+          control::DayList, control::MonthList, control::YearList, control::DateBox})
+        measure(main, name.plainName, driver.find(name));
+    ResultWindow *result = driver.openResult();
     QVERIFY(result);
-    QVERIFY(activate(result));
     result->menuBar()->setFocus(Qt::TabFocusReason);
-    measure(result->grab().toImage(), "Text1 (code box)", driver.codeBox());
+    measure(result->grab().toImage(), control::CodeBox.plainName, driver.codeBox());
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
 }
 

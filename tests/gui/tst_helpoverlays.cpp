@@ -16,7 +16,7 @@ namespace {
 
 bool overlayOrItsChild(const WindowDriver &driver, const QWidget *widget)
 {
-    QWidget *overlay = driver.find("Frame9");
+    QWidget *overlay = driver.find(control::HelpOverlay);
     return widget == overlay || overlay->isAncestorOf(widget);
 }
 
@@ -43,108 +43,111 @@ private Q_SLOTS:
 void TestHelpOverlays::helpButtonShowsAndStaysUsable()
 {
     WindowDriver driver;
-    const QRect help = driver.find("Command5")->geometry();
+    const QRect help = driver.find(control::HelpButton)->geometry();
     const QPoint buttonTop(help.center().x(), help.top() + 5);
 
-    QCOMPARE(driver.clickAt(buttonTop), driver.find("Command5"));
-    QVERIFY(driver.isShown("Frame9"));
+    QCOMPARE(driver.clickAt(buttonTop), driver.find(control::HelpButton));
+    QVERIFY(driver.isShown(control::HelpOverlay));
     // Above the overlay's top edge the heading and the Help button are still reached...
-    QCOMPARE(driver.widgetAt(driver.centreOf("Label10")), driver.find("Label10"));
-    QCOMPARE(driver.clickAt(buttonTop), driver.find("Command5"));
-    QVERIFY(driver.isShown("Frame9")); // no toggle
+    QCOMPARE(driver.widgetAt(driver.centreOf(control::PreviewHeading)),
+             driver.find(control::PreviewHeading));
+    QCOMPARE(driver.clickAt(buttonTop), driver.find(control::HelpButton));
+    QVERIFY(driver.isShown(control::HelpOverlay)); // no toggle
     // ...while the last three pixel rows of the button lie under it.
     QVERIFY(overlayOrItsChild(driver, driver.widgetAt(QPoint(help.center().x(), help.bottom()))));
 }
 
 void TestHelpOverlays::overlayCoversTheRest_data()
 {
-    QTest::addColumn<QString>("covered");
-    for (const char *name :
-         {"Text1", "Combo1", "Command1", "Command4", "Label16", "Combo3", "Text5", "Command3"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    QTest::addColumn<Control>("covered");
+    for (const Control &name :
+         {control::PreviewBox, control::TargetList, control::AddButton, control::GenerateButton,
+          control::Hint, control::WeekdayList, control::DateBox, control::DateButton})
+        QTest::newRow(name.plainName) << name;
 }
 
 void TestHelpOverlays::overlayCoversTheRest()
 {
-    QFETCH(QString, covered);
+    QFETCH(Control, covered);
     WindowDriver driver;
     // Add button, Generate button, hint and panel all shown.
-    QVERIFY(driver.pickInView("Combo1", 0));
-    QVERIFY(driver.click("Command3"));
-    QVERIFY(driver.click("Command1"));
-    QVERIFY(driver.click("Command5"));
+    QVERIFY(driver.pickInView(control::TargetList, 0));
+    QVERIFY(driver.click(control::DateButton));
+    QVERIFY(driver.click(control::AddButton));
+    QVERIFY(driver.click(control::HelpButton));
     const CompositionState &state = driver.window().composition();
     const QString preview = state.previewText();
 
     // Everywhere on the covered widget the overlay is hit first.
-    QWidget *below = driver.find(covered.toLatin1().constData());
+    QWidget *below = driver.find(covered);
     const QRect area(below->mapTo(&driver.window(), QPoint(0, 0)), below->size());
     QPoint hiding(-1, -1);
     for (int y = area.top(); y <= area.bottom(); y += 2)
         for (int x = area.left(); x <= area.right(); x += 2) {
             QWidget *hit = driver.widgetAt(QPoint(x, y));
             QVERIFY(overlayOrItsChild(driver, hit));
-            if (hiding.x() < 0 && (hit == driver.find("Frame9") || hit == driver.find("Label17")))
+            if (hiding.x() < 0 &&
+                (hit == driver.find(control::HelpOverlay) || hit == driver.find(control::HelpText)))
                 hiding = QPoint(x, y);
         }
     QVERIFY(hiding.x() >= 0);
     driver.clickAt(hiding);
     // The click hid the overlay (blue surface or instruction text) and reached nothing below.
-    QVERIFY(!driver.isShown("Frame9"));
+    QVERIFY(!driver.isShown(control::HelpOverlay));
     QCOMPARE(state.previewText(), preview);
-    QVERIFY(driver.isShown("Frame4"));
+    QVERIFY(driver.isShown(control::PiecePanel));
     QCOMPARE(state.joiner(), QStringLiteral("+"));
 }
 
 void TestHelpOverlays::instructionTextHides()
 {
     WindowDriver driver;
-    QVERIFY(driver.click("Command5"));
-    QVERIFY(driver.click("Label17"));
-    QVERIFY(!driver.isShown("Frame9"));
+    QVERIFY(driver.click(control::HelpButton));
+    QVERIFY(driver.click(control::HelpText));
+    QVERIFY(!driver.isShown(control::HelpOverlay));
 }
 
 void TestHelpOverlays::creditLineDoesNothing()
 {
     WindowDriver driver;
-    QVERIFY(driver.click("Command5"));
-    QCOMPARE(driver.clickAt(driver.centreOf("Label19")), driver.find("Label19"));
-    QVERIFY(driver.isShown("Frame9"));
+    QVERIFY(driver.click(control::HelpButton));
+    QCOMPARE(driver.clickAt(driver.centreOf(control::CreditLine)),
+             driver.find(control::CreditLine));
+    QVERIFY(driver.isShown(control::HelpOverlay));
     QVERIFY(driver.links().targets.isEmpty());
-    QVERIFY(!driver.find<QLabel>("Label19")->text().isEmpty());
+    QVERIFY(!driver.find<QLabel>(control::CreditLine)->text().isEmpty());
 }
 
 void TestHelpOverlays::links_data()
 {
-    QTest::addColumn<QString>("link");
-    QTest::newRow("homepage") << "Label20";
-    QTest::newRow("e-mail") << "Label18";
+    QTest::addColumn<Control>("link");
+    QTest::newRow("homepage") << control::HomepageLink;
+    QTest::newRow("e-mail") << control::EmailLink;
 }
 
 void TestHelpOverlays::links()
 {
-    QFETCH(QString, link);
+    QFETCH(Control, link);
     WindowDriver driver;
-    QVERIFY(driver.click("Command5"));
-    const QByteArray name = link.toLatin1();
-    QCOMPARE(driver.clickAt(driver.centreOf(name.constData())), driver.find(name.constData()));
+    QVERIFY(driver.click(control::HelpButton));
+    QCOMPARE(driver.clickAt(driver.centreOf(link)), driver.find(link));
     QCOMPARE(driver.links().targets.size(), 1);
     const QUrl target = driver.links().targets.first();
-    const QString shown = driver.find<QLabel>(name.constData())->text();
-    if (link == QLatin1String("Label20"))
+    const QString shown = driver.find<QLabel>(link)->text();
+    if (link == control::HomepageLink)
         QCOMPARE(target.toString(), shown);
     else
         QCOMPARE(target.toString(), QStringLiteral("mailto:") + shown +
                                         QStringLiteral("?Subject=Письмо_из_программы"));
-    QVERIFY(driver.isShown("Frame9"));
+    QVERIFY(driver.isShown(control::HelpOverlay));
 }
 
 void TestHelpOverlays::linkTargetsAreWellFormed()
 {
     WindowDriver driver;
-    QVERIFY(driver.click("Command5"));
-    QVERIFY(driver.click("Label20"));
-    QVERIFY(driver.click("Label18"));
+    QVERIFY(driver.click(control::HelpButton));
+    QVERIFY(driver.click(control::HomepageLink));
+    QVERIFY(driver.click(control::EmailLink));
     QCOMPARE(driver.links().targets.size(), 2);
     const QUrl homepage = driver.links().targets.at(0);
     QVERIFY(homepage.isValid());
@@ -155,7 +158,7 @@ void TestHelpOverlays::linkTargetsAreWellFormed()
     const QUrl mail = driver.links().targets.at(1);
     QVERIFY(mail.isValid());
     QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
-    QCOMPARE(mail.path(), driver.find<QLabel>("Label18")->text());
+    QCOMPARE(mail.path(), driver.find<QLabel>(control::EmailLink)->text());
     QVERIFY(mail.path().contains(u'@'));
     QCOMPARE(mail.query(QUrl::FullyDecoded), QStringLiteral("Subject=Письмо_из_программы"));
     // What goes to the mail program: UTF-8, percent-encoded, as addresses are written.
@@ -167,7 +170,7 @@ void TestHelpOverlays::linkTargetsAreWellFormed()
 void TestHelpOverlays::linkCursorIsTheHand()
 {
     WindowDriver driver;
-    for (const char *link : {"Label20", "Label18"}) {
+    for (const Control &link : {control::HomepageLink, control::EmailLink}) {
         const QCursor cursor = driver.find(link)->cursor();
         QCOMPARE(cursor.shape(), Qt::BitmapCursor);
         QCOMPARE(cursor.pixmap().size(), QSize(32, 32));
@@ -177,28 +180,29 @@ void TestHelpOverlays::linkCursorIsTheHand()
         QVERIFY(qAlpha(image.pixel(cursor.hotSpot())) > 0);
         QCOMPARE(image.pixelColor(11, 0).alpha(), 0);
     }
-    for (const char *label : {"Label17", "Label19"})
+    for (const Control &label : {control::HelpText, control::CreditLine})
         QCOMPARE(driver.find(label)->cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestHelpOverlays::overlayLeavesCompositionStatesAlone()
 {
     WindowDriver driver;
-    QVERIFY(driver.pickInView("Combo1", 0));
-    QVERIFY(driver.pickInView("Combo6", 0));
-    QVERIFY(driver.click("Command5"));
-    QVERIFY(driver.click("Frame9"));
-    QVERIFY(!driver.isShown("Frame9"));
-    QVERIFY(!driver.isShown("Frame4"));
-    for (const char *shown : {"Command1", "Command4", "Label16", "Text1", "Combo1"})
-        QVERIFY2(driver.isShown(shown), shown);
+    QVERIFY(driver.pickInView(control::TargetList, 0));
+    QVERIFY(driver.pickInView(control::DayList, 0));
+    QVERIFY(driver.click(control::HelpButton));
+    QVERIFY(driver.click(control::HelpOverlay));
+    QVERIFY(!driver.isShown(control::HelpOverlay));
+    QVERIFY(!driver.isShown(control::PiecePanel));
+    for (const Control &shown : {control::AddButton, control::GenerateButton, control::Hint,
+                                 control::PreviewBox, control::TargetList})
+        QVERIFY2(driver.isShown(shown), shown.plainName);
 }
 
 void TestHelpOverlays::helpNamesTheKeys_data()
 {
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<Control>("text");
     QTest::addColumn<QStringList>("keys");
-    QTest::newRow("main window") << "Label17"
+    QTest::newRow("main window") << control::HelpText
                                  << QStringList{QStringLiteral("Ctrl+Z"),
                                                 QStringLiteral("Ctrl+Y"),
                                                 QStringLiteral("Alt+Down"),
@@ -206,7 +210,7 @@ void TestHelpOverlays::helpNamesTheKeys_data()
                                                 QStringLiteral("Ctrl+S"),
                                                 QStringLiteral("Вернуться к составлению")};
     QTest::newRow("result window")
-        << "Label1"
+        << control::ResultHelpText
         << QStringList{QStringLiteral("Ctrl+S"), QStringLiteral("Ctrl+Z"),
                        QStringLiteral("Вернуться к составлению"), QStringLiteral("Alt"),
                        QStringLiteral("Escape")};
@@ -214,18 +218,16 @@ void TestHelpOverlays::helpNamesTheKeys_data()
 
 void TestHelpOverlays::helpNamesTheKeys()
 {
-    QFETCH(QString, text);
+    QFETCH(Control, text);
     QFETCH(QStringList, keys);
     WindowDriver driver;
-    if (text == QLatin1String("Label1")) {
-        QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3"})));
-        QVERIFY(driver.generate());
-        QVERIFY(activate(driver.window().resultWindow()));
-        QVERIFY(driver.chooseMenuItem("meny"));
+    if (text == control::ResultHelpText) {
+        QVERIFY(driver.openResult(steps({"pick TargetList 0", "click DateButton"})));
+        QVERIFY(driver.chooseMenuItem(control::HelpItem));
     } else {
-        QVERIFY(driver.click("Command5"));
+        QVERIFY(driver.click(control::HelpButton));
     }
-    auto *label = driver.find<QLabel>(text.toLatin1().constData());
+    auto *label = driver.find<QLabel>(text);
     QVERIFY(label && label->isVisible());
     for (const QString &key : std::as_const(keys))
         QVERIFY2(label->text().contains(key), qPrintable(key));

@@ -36,7 +36,7 @@ QWidget *focused()
 }
 
 // The focused widget, or the control it is part of (a list's text field).
-bool hasFocus(const WindowDriver &driver, const char *name)
+bool hasFocus(const WindowDriver &driver, Control name)
 {
     QWidget *widget = driver.find(name);
     return focused() && (focused() == widget || widget->isAncestorOf(focused()));
@@ -44,7 +44,7 @@ bool hasFocus(const WindowDriver &driver, const char *name)
 
 // Tab until the named widget has the focus; false when a round of the whole chain never got
 // there.
-bool tabTo(const WindowDriver &driver, const char *name)
+bool tabTo(const WindowDriver &driver, Control name)
 {
     for (int i = 0; i < 20 && !hasFocus(driver, name); ++i)
         QTest::keyClick(focused(), Qt::Key_Tab);
@@ -77,38 +77,36 @@ private Q_SLOTS:
 void TestKeyboard::escapeClosesMainHelp()
 {
     WindowDriver driver;
-    QVERIFY(tabTo(driver, "Command5"));
+    QVERIFY(tabTo(driver, control::HelpButton));
     press(Qt::Key_Space);
-    QVERIFY(driver.isShown("Frame9"));
-    QVERIFY(hasFocus(driver, "Label17"));
+    QVERIFY(driver.isShown(control::HelpOverlay));
+    QVERIFY(hasFocus(driver, control::HelpText));
     press(Qt::Key_Escape);
-    QVERIFY(!driver.isShown("Frame9"));
+    QVERIFY(!driver.isShown(control::HelpOverlay));
     // Back where the user was, and everything the overlay covered is seen again.
-    QVERIFY(hasFocus(driver, "Command5"));
-    for (const char *name : {"Text1", "Combo1"})
-        QVERIFY2(driver.isShown(name), name);
+    QVERIFY(hasFocus(driver, control::HelpButton));
+    for (const Control &name : {control::PreviewBox, control::TargetList})
+        QVERIFY2(driver.isShown(name), name.plainName);
 }
 
 void TestKeyboard::escapeClosesResultHelp()
 {
     WindowDriver driver;
-    QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3"})));
-    ResultWindow *result = driver.generate();
+    ResultWindow *result = driver.openResult(steps({"pick TargetList 0", "click DateButton"}));
     QVERIFY(result);
-    QVERIFY(activate(result));
     // Alt alone takes the keyboard to the menu bar, Return chooses its one item.
     press(Qt::Key_Alt);
     press(Qt::Key_Return);
-    QVERIFY(driver.isShown("Frame1"));
-    QVERIFY(hasFocus(driver, "Label1"));
+    QVERIFY(driver.isShown(control::ResultHelpPanel));
+    QVERIFY(hasFocus(driver, control::ResultHelpText));
     // Tab stays on the help text; no key reaches the code box under it.
     const QString code = driver.codeBox()->toPlainText();
     press(Qt::Key_Tab);
-    QVERIFY(hasFocus(driver, "Label1"));
+    QVERIFY(hasFocus(driver, control::ResultHelpText));
     QTest::keyClicks(focused(), QStringLiteral("abc"));
     QCOMPARE(driver.codeBox()->toPlainText(), code);
     press(Qt::Key_Escape);
-    QVERIFY(!driver.isShown("Frame1"));
+    QVERIFY(!driver.isShown(control::ResultHelpPanel));
     QCOMPARE(focused(), driver.codeBox());
 }
 
@@ -117,15 +115,15 @@ void TestKeyboard::overlayKeepsTheKeys()
     WindowDriver driver;
     const CompositionState &state = driver.window().composition();
     // Panel, Add button and Generate button all shown.
-    QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3", "click Command1"})));
+    QVERIFY(driver.performAll(steps({"pick TargetList 0", "click DateButton", "click AddButton"})));
     const QString preview = state.previewText();
-    const QString target = driver.list("Combo1")->currentText();
+    const QString target = driver.list(control::TargetList)->currentText();
     const QString statement = state.outputStatement();
-    QVERIFY(driver.click("Command5"));
-    QVERIFY(hasFocus(driver, "Label17"));
+    QVERIFY(driver.click(control::HelpButton));
+    QVERIFY(hasFocus(driver, control::HelpText));
     // The Help button stays above the overlay; pressed again, it leaves the keys on the overlay.
-    QVERIFY(driver.click("Command5"));
-    QVERIFY(hasFocus(driver, "Label17"));
+    QVERIFY(driver.click(control::HelpButton));
+    QVERIFY(hasFocus(driver, control::HelpText));
 
     // What the user typed into the hidden widgets: Tab, "abc", Tab, Down; and a round of Tab.
     press(Qt::Key_Tab);
@@ -135,57 +133,57 @@ void TestKeyboard::overlayKeepsTheKeys()
     // Tab goes round the help text and the two links, and Shift+Tab back, never below.
     QSet<QWidget *> reached;
     for (int i = 0; i < 8; ++i) {
-        QVERIFY2(driver.find("Frame9")->isAncestorOf(focused()),
+        QVERIFY2(driver.find(control::HelpOverlay)->isAncestorOf(focused()),
                  qPrintable(focused()->objectName()));
         reached.insert(focused());
         press(i < 4 ? Qt::Key_Tab : Qt::Key_Backtab);
     }
-    QCOMPARE(reached, (QSet<QWidget *>{driver.find("Label17"), driver.find("Label20"),
-                                       driver.find("Label18")}));
-    QVERIFY(driver.isShown("Frame9"));
+    QCOMPARE(reached,
+             (QSet<QWidget *>{driver.find(control::HelpText), driver.find(control::HomepageLink),
+                              driver.find(control::EmailLink)}));
+    QVERIFY(driver.isShown(control::HelpOverlay));
     QCOMPARE(state.previewText(), preview);
     QCOMPARE(state.outputStatement(), statement);
-    QCOMPARE(driver.list("Combo1")->currentText(), target);
+    QCOMPARE(driver.list(control::TargetList)->currentText(), target);
     QVERIFY(driver.links().targets.isEmpty());
     press(Qt::Key_Escape);
-    QVERIFY(driver.isShown("Frame4"));
-    QVERIFY(driver.isShown("Command4"));
+    QVERIFY(driver.isShown(control::PiecePanel));
+    QVERIFY(driver.isShown(control::GenerateButton));
 }
 
 void TestKeyboard::returnPressesButtons_data()
 {
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<Control>("button");
     QTest::addColumn<int>("key");
-    for (const char *button : {"Command3", "Command2"}) {
-        QTest::addRow("%s Return", button) << QString::fromLatin1(button) << int(Qt::Key_Return);
-        QTest::addRow("%s Enter", button) << QString::fromLatin1(button) << int(Qt::Key_Enter);
+    for (const Control &button : {control::DateButton, control::OwnTextButton}) {
+        QTest::addRow("%s Return", button.plainName) << button << int(Qt::Key_Return);
+        QTest::addRow("%s Enter", button.plainName) << button << int(Qt::Key_Enter);
     }
-    QTest::newRow("Command5 Return") << "Command5" << int(Qt::Key_Return);
-    QTest::newRow("Command1 Enter") << "Command1" << int(Qt::Key_Enter);
-    QTest::newRow("Command4 Return") << "Command4" << int(Qt::Key_Return);
+    QTest::newRow("HelpButton Return") << control::HelpButton << int(Qt::Key_Return);
+    QTest::newRow("AddButton Enter") << control::AddButton << int(Qt::Key_Enter);
+    QTest::newRow("GenerateButton Return") << control::GenerateButton << int(Qt::Key_Return);
 }
 
 void TestKeyboard::returnPressesButtons()
 {
-    QFETCH(QString, button);
+    QFETCH(Control, button);
     QFETCH(int, key);
     WindowDriver driver;
     const CompositionState &state = driver.window().composition();
-    const QByteArray name = button.toLatin1();
-    if (button != QLatin1String("Command5"))
-        QVERIFY(driver.pickInView("Combo1", 0));
-    if (button == QLatin1String("Command1") || button == QLatin1String("Command4"))
-        QVERIFY(driver.click("Command3"));
-    QVERIFY(tabTo(driver, name.constData()));
+    if (button != control::HelpButton)
+        QVERIFY(driver.pickInView(control::TargetList, 0));
+    if (button == control::AddButton || button == control::GenerateButton)
+        QVERIFY(driver.click(control::DateButton));
+    QVERIFY(tabTo(driver, button));
     const QString preview = state.previewText();
     QTest::keyClick(focused(), Qt::Key(key),
                     key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
 
-    if (button == QLatin1String("Command5"))
-        QVERIFY(driver.isShown("Frame9"));
-    else if (button == QLatin1String("Command1"))
+    if (button == control::HelpButton)
+        QVERIFY(driver.isShown(control::HelpOverlay));
+    else if (button == control::AddButton)
         QCOMPARE(state.joiner(), QStringLiteral("+"));
-    else if (button == QLatin1String("Command4"))
+    else if (button == control::GenerateButton)
         QVERIFY(driver.window().resultWindow());
     else
         QVERIFY(state.previewText().size() > preview.size());
@@ -193,70 +191,68 @@ void TestKeyboard::returnPressesButtons()
 
 void TestKeyboard::linksWithKeys_data()
 {
-    QTest::addColumn<QString>("link");
+    QTest::addColumn<Control>("link");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("target");
     const QString mail = QStringLiteral("mailto:%1?Subject=Письмо_из_программы");
     for (const auto &[name, key] :
          {std::pair{"Return", Qt::Key_Return}, std::pair{"Enter", Qt::Key_Enter},
           std::pair{"Space", Qt::Key_Space}}) {
-        QTest::addRow("homepage %s", name) << "Label20" << int(key) << QString();
-        QTest::addRow("e-mail %s", name) << "Label18" << int(key) << mail;
+        QTest::addRow("homepage %s", name) << control::HomepageLink << int(key) << QString();
+        QTest::addRow("e-mail %s", name) << control::EmailLink << int(key) << mail;
     }
 }
 
 void TestKeyboard::linksWithKeys()
 {
-    QFETCH(QString, link);
+    QFETCH(Control, link);
     QFETCH(int, key);
     QFETCH(QString, target);
     WindowDriver driver;
-    QVERIFY(tabTo(driver, "Command5"));
+    QVERIFY(tabTo(driver, control::HelpButton));
     press(Qt::Key_Return);
-    QVERIFY(driver.isShown("Frame9"));
-    const QByteArray name = link.toLatin1();
-    QVERIFY(tabTo(driver, name.constData()));
+    QVERIFY(driver.isShown(control::HelpOverlay));
+    QVERIFY(tabTo(driver, link));
     QTest::keyClick(focused(), Qt::Key(key),
                     key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     QCOMPARE(driver.links().targets.size(), 1);
-    const QString shown = driver.find<QLabel>(name.constData())->text();
+    const QString shown = driver.find<QLabel>(link)->text();
     QCOMPARE(driver.links().targets.first().toString(),
              target.isEmpty() ? shown : target.arg(shown));
-    QVERIFY(driver.isShown("Frame9"));
+    QVERIFY(driver.isShown(control::HelpOverlay));
 }
 
 void TestKeyboard::focusAfterPiece_data()
 {
-    QTest::addColumn<QString>("piece");
-    QTest::newRow("arrow key in a style list") << "Combo3";
-    QTest::newRow("own-text insert button") << "Command2";
-    QTest::newRow("date insert button") << "Command3";
+    QTest::addColumn<Control>("piece");
+    QTest::newRow("arrow key in a style list") << control::WeekdayList;
+    QTest::newRow("own-text insert button") << control::OwnTextButton;
+    QTest::newRow("date insert button") << control::DateButton;
 }
 
 void TestKeyboard::focusAfterPiece()
 {
-    QFETCH(QString, piece);
+    QFETCH(Control, piece);
     WindowDriver driver;
-    QVERIFY(tabTo(driver, "Combo1"));
+    QVERIFY(tabTo(driver, control::TargetList));
     press(Qt::Key_Down);
-    QVERIFY(driver.isShown("Frame4"));
-    QVERIFY(tabTo(driver, piece.toLatin1().constData()));
-    press(piece.startsWith(u'C') && piece.contains(QLatin1String("Combo")) ? Qt::Key_Down
-                                                                           : Qt::Key_Space);
-    QVERIFY(!driver.isShown("Frame4"));
+    QVERIFY(driver.isShown(control::PiecePanel));
+    QVERIFY(tabTo(driver, piece));
+    press(piece == control::WeekdayList ? Qt::Key_Down : Qt::Key_Space);
+    QVERIFY(!driver.isShown(control::PiecePanel));
     // The next piece, not the Help button nor Generate, where Enter would end the work.
-    QVERIFY2(hasFocus(driver, "Command1"), qPrintable(focused()->objectName()));
+    QVERIFY2(hasFocus(driver, control::AddButton), qPrintable(focused()->objectName()));
     // Generate is one Tab on, and Shift+Tab comes back.
     press(Qt::Key_Tab);
-    QVERIFY2(hasFocus(driver, "Command4"), qPrintable(focused()->objectName()));
+    QVERIFY2(hasFocus(driver, control::GenerateButton), qPrintable(focused()->objectName()));
     press(Qt::Key_Backtab);
-    QVERIFY(hasFocus(driver, "Command1"));
+    QVERIFY(hasFocus(driver, control::AddButton));
     // And again after Add: the panel comes back, the next piece leads back to Add.
     press(Qt::Key_Return);
-    QVERIFY(driver.isShown("Frame4"));
-    QVERIFY(tabTo(driver, "Combo6"));
+    QVERIFY(driver.isShown(control::PiecePanel));
+    QVERIFY(tabTo(driver, control::DayList));
     press(Qt::Key_Down);
-    QVERIFY2(hasFocus(driver, "Command1"), qPrintable(focused()->objectName()));
+    QVERIFY2(hasFocus(driver, control::AddButton), qPrintable(focused()->objectName()));
 }
 
 void TestKeyboard::composeGenerateAndCopy()
@@ -264,21 +260,21 @@ void TestKeyboard::composeGenerateAndCopy()
     WindowDriver driver;
     const CompositionState &state = driver.window().composition();
     // Target, weekday, then after Add the month, then after Add the own text.
-    QVERIFY(tabTo(driver, "Combo1"));
+    QVERIFY(tabTo(driver, control::TargetList));
     press(Qt::Key_Down);
-    QVERIFY(tabTo(driver, "Combo3"));
+    QVERIFY(tabTo(driver, control::WeekdayList));
     press(Qt::Key_Down);
-    QVERIFY(hasFocus(driver, "Command1"));
+    QVERIFY(hasFocus(driver, control::AddButton));
     press(Qt::Key_Return);
-    QVERIFY(tabTo(driver, "Combo4"));
+    QVERIFY(tabTo(driver, control::MonthList));
     press(Qt::Key_Down);
-    QVERIFY(tabTo(driver, "Command1"));
+    QVERIFY(tabTo(driver, control::AddButton));
     press(Qt::Key_Space);
-    QVERIFY(tabTo(driver, "Text4"));
+    QVERIFY(tabTo(driver, control::OwnTextBox));
     press(Qt::Key_A, Qt::ControlModifier);
     typeText(focused(), QStringLiteral(" года"));
     press(Qt::Key_Tab);
-    QVERIFY(hasFocus(driver, "Command2"));
+    QVERIFY(hasFocus(driver, control::OwnTextButton));
     press(Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY(state.previewText().endsWith(QStringLiteral(" года")));
     const QString expected = assembleFunction(state);
@@ -286,9 +282,9 @@ void TestKeyboard::composeGenerateAndCopy()
     QVERIFY(expected.contains(QStringLiteral("CisloDniaNedeli")));
     QVERIFY(expected.contains(QStringLiteral("Mesyz")));
 
-    QVERIFY(hasFocus(driver, "Command1"));
+    QVERIFY(hasFocus(driver, control::AddButton));
     press(Qt::Key_Tab);
-    QVERIFY(hasFocus(driver, "Command4"));
+    QVERIFY(hasFocus(driver, control::GenerateButton));
     press(Qt::Key_Return);
     ResultWindow *result = driver.window().resultWindow();
     QVERIFY(result);
@@ -304,14 +300,12 @@ void TestKeyboard::composeGenerateAndCopy()
 void TestKeyboard::tabInTheResultWindow()
 {
     WindowDriver driver;
-    QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3"})));
-    ResultWindow *result = driver.generate();
+    ResultWindow *result = driver.openResult(steps({"pick TargetList 0", "click DateButton"}));
     QVERIFY(result);
-    QVERIFY(activate(result));
     QPlainTextEdit *code = driver.codeBox();
     const QString text = code->toPlainText();
     QCOMPARE(focused(), code);
-    QLineEdit *phrase = result->findChild<QLineEdit *>(QStringLiteral("Text2"));
+    QLineEdit *phrase = driver.find<QLineEdit>(control::PhraseLine);
     QMenuBar *menuBar = result->menuBar();
     // Tab leaves the code as it is and goes to the printed phrase, then to the menu bar, its
     // first item lit; the arrow keys go between the items, Return chooses the lit one.
@@ -320,13 +314,13 @@ void TestKeyboard::tabInTheResultWindow()
     QCOMPARE(focused(), phrase);
     press(Qt::Key_Tab);
     QCOMPARE(focused(), menuBar);
-    QCOMPARE(menuBar->activeAction(), result->findChild<QAction *>(QStringLiteral("meny")));
+    QCOMPARE(menuBar->activeAction(), driver.find<QAction>(control::HelpItem));
     press(Qt::Key_Right);
-    QCOMPARE(menuBar->activeAction(), result->findChild<QAction *>(QStringLiteral("menySave")));
+    QCOMPARE(menuBar->activeAction(), driver.find<QAction>(control::SaveItem));
     press(Qt::Key_Left);
-    QCOMPARE(menuBar->activeAction(), result->findChild<QAction *>(QStringLiteral("meny")));
+    QCOMPARE(menuBar->activeAction(), driver.find<QAction>(control::HelpItem));
     press(Qt::Key_Return);
-    QVERIFY(driver.isShown("Frame1"));
+    QVERIFY(driver.isShown(control::ResultHelpPanel));
     press(Qt::Key_Escape);
     QCOMPARE(focused(), code);
     // Round the three stops both ways.
@@ -337,7 +331,7 @@ void TestKeyboard::tabInTheResultWindow()
     QVERIFY(!menuBar->activeAction());
     press(Qt::Key_Backtab);
     press(Qt::Key_Space);
-    QVERIFY(driver.isShown("Frame1"));
+    QVERIFY(driver.isShown(control::ResultHelpPanel));
     QCOMPARE(code->toPlainText(), text);
 }
 
@@ -345,66 +339,66 @@ void TestKeyboard::altDownOpensAList()
 {
     WindowDriver driver;
     const CompositionState &state = driver.window().composition();
-    QVERIFY(tabTo(driver, "Combo1"));
+    QVERIFY(tabTo(driver, control::TargetList));
     // Alt+Down opens the drop-down and picks nothing; an arrow moves in it, Return picks.
     press(Qt::Key_Down, Qt::AltModifier);
-    QAbstractItemView *view = driver.list("Combo1")->view();
+    QAbstractItemView *view = driver.list(control::TargetList)->view();
     QTRY_VERIFY(view->isVisible());
-    QVERIFY(!driver.isShown("Frame4"));
+    QVERIFY(!driver.isShown(control::PiecePanel));
     QTest::keyClick(view, Qt::Key_Down);
     QTest::keyClick(view, Qt::Key_Down);
-    QVERIFY(!driver.isShown("Frame4"));
+    QVERIFY(!driver.isShown(control::PiecePanel));
     QTest::keyClick(view, Qt::Key_Return);
     QTRY_VERIFY(!view->isVisible());
-    QVERIFY(driver.isShown("Frame4"));
-    QCOMPARE(state.outputTarget(), driver.list("Combo1")->currentText());
+    QVERIFY(driver.isShown(control::PiecePanel));
+    QCOMPARE(state.outputTarget(), driver.list(control::TargetList)->currentText());
 }
 
 void TestKeyboard::arrowKeysPassOverGenerate_data()
 {
     QTest::addColumn<QStringList>("before");
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<Control>("button");
     QTest::addColumn<int>("key");
-    const QStringList piece = steps({"pick Combo1 0", "click Command3"});
-    const QStringList panelUp = steps({"pick Combo1 0", "click Command3", "click Command1"});
+    const QStringList piece = steps({"pick TargetList 0", "click DateButton"});
+    const QStringList panelUp = steps({"pick TargetList 0", "click DateButton", "click AddButton"});
     for (const auto &[name, key] :
          {std::pair{"Down", Qt::Key_Down}, std::pair{"Right", Qt::Key_Right}}) {
-        QTest::addRow("Add, %s", name) << piece << "Command1" << int(key);
-        QTest::addRow("date insert, %s", name) << panelUp << "Command3" << int(key);
+        QTest::addRow("Add, %s", name) << piece << control::AddButton << int(key);
+        QTest::addRow("date insert, %s", name) << panelUp << control::DateButton << int(key);
     }
     for (const auto &[name, key] : {std::pair{"Up", Qt::Key_Up}, std::pair{"Left", Qt::Key_Left}})
-        QTest::addRow("Help, %s", name) << piece << "Command5" << int(key);
+        QTest::addRow("Help, %s", name) << piece << control::HelpButton << int(key);
 }
 
 void TestKeyboard::arrowKeysPassOverGenerate()
 {
     QFETCH(QStringList, before);
-    QFETCH(QString, button);
+    QFETCH(Control, button);
     QFETCH(int, key);
     WindowDriver driver;
     QVERIFY(driver.performAll(before));
-    QVERIFY(driver.isShown("Command4"));
-    QVERIFY(tabTo(driver, button.toLatin1().constData()));
+    QVERIFY(driver.isShown(control::GenerateButton));
+    QVERIFY(tabTo(driver, button));
     QVERIFY(driver.pressKey(Qt::Key(key)));
     // The focus moves on, as with Tab, but not onto Generate, where Return would end the work.
-    QVERIFY2(!hasFocus(driver, "Command4"), qPrintable(focused()->objectName()));
-    QVERIFY(!hasFocus(driver, button.toLatin1().constData()));
+    QVERIFY2(!hasFocus(driver, control::GenerateButton), qPrintable(focused()->objectName()));
+    QVERIFY(!hasFocus(driver, button));
     // The road of the report: a second Down after a pick, then Return.
-    QVERIFY(tabTo(driver, "Combo1"));
+    QVERIFY(tabTo(driver, control::TargetList));
     press(Qt::Key_Down);
-    QVERIFY(tabTo(driver, "Combo3"));
+    QVERIFY(tabTo(driver, control::WeekdayList));
     press(Qt::Key_Down);
-    QVERIFY(hasFocus(driver, "Command1"));
+    QVERIFY(hasFocus(driver, control::AddButton));
     press(Qt::Key_Down);
     press(Qt::Key_Return);
     QVERIFY(!driver.window().resultWindow());
     // Return pressed the Help button, which the arrow key reached; Escape closes the help.
-    QVERIFY(driver.isShown("Frame9"));
+    QVERIFY(driver.isShown(control::HelpOverlay));
     press(Qt::Key_Escape);
     // Generate is still one Tab on from Add, and Return there generates.
-    QVERIFY(tabTo(driver, "Command1"));
+    QVERIFY(tabTo(driver, control::AddButton));
     press(Qt::Key_Tab);
-    QVERIFY(hasFocus(driver, "Command4"));
+    QVERIFY(hasFocus(driver, control::GenerateButton));
     press(Qt::Key_Return);
     QVERIFY(driver.window().resultWindow());
 }
@@ -424,12 +418,10 @@ int litPixels(QMenuBar *menuBar, QAction *item)
 void TestKeyboard::altLightsTheMenu()
 {
     WindowDriver driver;
-    QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3"})));
-    ResultWindow *result = driver.generate();
+    ResultWindow *result = driver.openResult(steps({"pick TargetList 0", "click DateButton"}));
     QVERIFY(result);
-    QVERIFY(activate(result));
     QMenuBar *menuBar = result->menuBar();
-    auto *helpItem = result->findChild<QAction *>(QStringLiteral("meny"));
+    auto *helpItem = driver.find<QAction>(control::HelpItem);
     QCOMPARE(litPixels(menuBar, helpItem), 0);
     // Alt alone: the keyboard goes to the menu bar, and its first item is lit to show it.
     QTest::keyPress(focused(), Qt::Key_Alt);
@@ -439,7 +431,7 @@ void TestKeyboard::altLightsTheMenu()
     QVERIFY(litPixels(menuBar, helpItem) > 0);
     // The arrow keys move the light; Escape goes back to the code.
     press(Qt::Key_Right);
-    auto *saveItem = result->findChild<QAction *>(QStringLiteral("menySave"));
+    auto *saveItem = driver.find<QAction>(control::SaveItem);
     QCOMPARE(menuBar->activeAction(), saveItem);
     QVERIFY(litPixels(menuBar, saveItem) > 0);
     QCOMPARE(litPixels(menuBar, helpItem), 0);

@@ -30,8 +30,8 @@ void TestProgramEnd::closingMainWindowEnds()
 void TestProgramEnd::closingMainWindowWithinHalfSecondOfYearPick()
 {
     WindowDriver driver;
-    QVERIFY(driver.pickInView("Combo1", 0));
-    QVERIFY(driver.pickInView("Combo5", 0));
+    QVERIFY(driver.pickInView(control::TargetList, 0));
+    QVERIFY(driver.pickInView(control::YearList, 0));
     QVERIFY(driver.window().composition().yearStatementPending());
     QVERIFY(driver.yearTimer()->isActive());
     QSignalSpy ended(&driver.window(), &MainWindow::programEnded);
@@ -47,11 +47,10 @@ void TestProgramEnd::closingMainWindowWithinHalfSecondOfYearPick()
 void TestProgramEnd::closingResultWindowEnds()
 {
     WindowDriver driver;
-    QVERIFY(driver.pickInView("Combo1", 0));
-    QVERIFY(driver.pickInView("Combo5", 0));
-    ResultWindow *result = driver.generate();
+    QVERIFY(driver.pickInView(control::TargetList, 0));
+    QVERIFY(driver.pickInView(control::YearList, 0));
+    ResultWindow *result = driver.openResult();
     QVERIFY(result);
-    QVERIFY(QTest::qWaitForWindowExposed(result));
     QSignalSpy ended(&driver.window(), &MainWindow::programEnded);
     QVERIFY(result->close());
     QCOMPARE(ended.size(), 1);

@@ -33,16 +33,15 @@ struct ShownResult
         window.show();
         activate(&window);
     }
-    template <typename Widget = QWidget> Widget *find(const char *name)
+    template <typename Widget = QWidget> Widget *find(driver::Control control)
     {
-        return window.findChild<Widget *>(QString::fromLatin1(name));
+        return window.findChild<Widget *>(QString::fromLatin1(control.name));
     }
     void chooseHelp()
     {
         QMenuBar *bar = window.menuBar();
-        QTest::mouseClick(
-            bar, Qt::LeftButton, {},
-            bar->actionGeometry(window.findChild<QAction *>(QStringLiteral("meny"))).center());
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(find<QAction>(driver::control::HelpItem)).center());
     }
     ResultWindow window;
 };
@@ -82,9 +81,9 @@ void TestResultWindow::titleFrameAndLayout()
     QVERIFY(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!window.windowIcon().isNull());
     // The code box leaves room below it for the printed phrase, all within the client area.
-    QCOMPARE(result.find("Text1")->geometry(), QRect(4, 4, 631, 411));
-    const QRect caption = result.find("Label2")->geometry();
-    const QRect phrase = result.find("Text2")->geometry();
+    QCOMPARE(result.find(driver::control::CodeBox)->geometry(), QRect(4, 4, 631, 411));
+    const QRect caption = result.find(driver::control::PhraseCaption)->geometry();
+    const QRect phrase = result.find(driver::control::PhraseLine)->geometry();
     QCOMPARE(caption.left(), 4);
     QVERIFY(caption.right() < phrase.left());
     QCOMPARE(phrase.right(), 634);
@@ -92,20 +91,22 @@ void TestResultWindow::titleFrameAndLayout()
     QVERIFY(phrase.bottom() < 450);
     QVERIFY(caption.top() >= phrase.top() && caption.bottom() <= phrase.bottom());
     // Taller than the instruction alone, for the keys below it.
-    QCOMPARE(result.find("Frame1")->geometry(), QRect(8, 10, 423, 343));
-    QCOMPARE(result.find("Label1")->geometry(), QRect(4, 6, 413, 331));
+    QCOMPARE(result.find(driver::control::ResultHelpPanel)->geometry(), QRect(8, 10, 423, 343));
+    QCOMPARE(result.find(driver::control::ResultHelpText)->geometry(), QRect(4, 6, 413, 331));
     QCOMPARE(window.centralWidget()->palette().color(QPalette::Window),
              appearance::systemColour(appearance::SystemColour::WindowText));
-    QCOMPARE(result.find("Frame1")->palette().color(QPalette::Window), QColor(0, 0, 255));
-    QCOMPARE(result.find("Label1")->palette().color(QPalette::Window), QColor(224, 224, 224));
-    QCOMPARE(result.find("Label1")->font().pointSizeF(), 9.75);
-    QAction *item = window.findChild<QAction *>(QStringLiteral("meny"));
+    QCOMPARE(result.find(driver::control::ResultHelpPanel)->palette().color(QPalette::Window),
+             QColor(0, 0, 255));
+    QCOMPARE(result.find(driver::control::ResultHelpText)->palette().color(QPalette::Window),
+             QColor(224, 224, 224));
+    QCOMPARE(result.find(driver::control::ResultHelpText)->font().pointSizeF(), 9.75);
+    QAction *item = result.find<QAction>(driver::control::HelpItem);
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("Справка"));
     QCOMPARE(item->menu(), nullptr);
     QCOMPARE(window.menuBar()->actions(),
-             (QList<QAction *>{item, window.findChild<QAction *>(QStringLiteral("menySave")),
-                               window.findChild<QAction *>(QStringLiteral("menyBack"))}));
+             (QList<QAction *>{item, result.find<QAction>(driver::control::SaveItem),
+                               result.find<QAction>(driver::control::BackItem)}));
     const QString instruction =
         QStringLiteral("1.Скопоируйте код функции в свое приложение.\r\n"
                        "2.Для вызова используйте ключевое слово   Chisloplet\r\n"
@@ -116,7 +117,7 @@ void TestResultWindow::titleFrameAndLayout()
                        "составлению» — назад к составлению (правки в коде Ctrl+Z сначала "
                        "отменяет); Alt — меню; Escape — закрыть справку.");
     // On X11, after an empty line, what becomes of the copied code (tst_clipboardmanager).
-    const QString helpText = result.find<QLabel>("Label1")->text();
+    const QString helpText = result.find<QLabel>(driver::control::ResultHelpText)->text();
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         QVERIFY2(helpText.startsWith(instruction + QStringLiteral("\r\n\r\nБез менеджера")),
                  qPrintable(helpText));
@@ -127,7 +128,7 @@ void TestResultWindow::titleFrameAndLayout()
 void TestResultWindow::codeBoxHoldsTheWholeText()
 {
     ShownResult result;
-    auto *box = result.find<QPlainTextEdit>("Text1");
+    auto *box = result.find<QPlainTextEdit>(driver::control::CodeBox);
     QCOMPARE(box->toPlainText(),
              QStringLiteral("Private Function  Chisloplet()\nDim Generator\nEnd Function\n"));
     const QString longLine = QString(500, u'x');
@@ -144,13 +145,14 @@ void TestResultWindow::codeBoxHoldsTheWholeText()
 void TestResultWindow::onlyTheCodeBoxTakesFocus()
 {
     ShownResult result;
-    QCOMPARE(QApplication::focusWidget(), result.find("Text1"));
+    QCOMPARE(QApplication::focusWidget(), result.find(driver::control::CodeBox));
     // The help text takes the keyboard too, but only while the overlay shows it; the printed
     // phrase takes it to be selected and read, and the menu bar is the one other Tab stop.
     for (QWidget *widget : result.window.findChildren<QWidget *>()) {
-        if (widget == result.find("Text1") || result.find("Text1")->isAncestorOf(widget) ||
-            widget == result.find("Label1") || widget == result.find("Text2") ||
-            widget == result.window.menuBar())
+        if (widget == result.find(driver::control::CodeBox) ||
+            result.find(driver::control::CodeBox)->isAncestorOf(widget) ||
+            widget == result.find(driver::control::ResultHelpText) ||
+            widget == result.find(driver::control::PhraseLine) || widget == result.window.menuBar())
             continue;
         QVERIFY2(!(widget->focusPolicy() & Qt::TabFocus), qPrintable(widget->objectName()));
     }
@@ -165,21 +167,25 @@ void TestResultWindow::printedPhrase_data()
     QTest::newRow("worked example") << driver::workedExampleSteps()
                                     << QStringLiteral("  воскресенье  двадцатое  Ноября 2005 года");
     QTest::newRow("own text and the date as the system writes it")
-        << driver::steps({"pick Combo1 3", "type Text4 «Сегодня»", "click Command2",
-                          "click Command1", "type Text5 завтра", "click Command3"})
+        << driver::steps({"pick TargetList 3", "type OwnTextBox «Сегодня»", "click OwnTextButton",
+                          "click AddButton", "type DateBox завтра", "click DateButton"})
         << QStringLiteral("«Сегодня»20.11.2005");
     // The names as Windows' regional settings give them to Visual Basic, not the toolkit's.
     QTest::newRow("pieces before a new target dropped")
-        << driver::steps({"pick Combo1 0", "pick Combo6 0", "click Command1", "pick Combo1 2",
-                          "pick Combo3 4", "click Command1", "pick Combo4 1"})
+        << driver::steps({"pick TargetList 0", "pick DayList 0", "click AddButton",
+                          "pick TargetList 2", "pick WeekdayList 4", "click AddButton",
+                          "pick MonthList 1"})
         << QStringLiteral("  Вс  Ноябрь");
     QTest::newRow("returned by the function")
-        << driver::steps({"pick Combo1 5", "pick Combo4 1", "click Command1", "pick Combo3 4"})
+        << driver::steps(
+               {"pick TargetList 5", "pick MonthList 1", "click AddButton", "pick WeekdayList 4"})
         << QStringLiteral("  Ноябрь  Вс");
     QTest::newRow("a new target with nothing after it")
-        << driver::steps({"pick Combo1 0", "pick Combo3 0", "pick Combo1 1"}) << QString();
+        << driver::steps({"pick TargetList 0", "pick WeekdayList 0", "pick TargetList 1"})
+        << QString();
     QTest::newRow("the function's return value, nothing after it")
-        << driver::steps({"pick Combo1 0", "pick Combo3 0", "pick Combo1 5"}) << QString();
+        << driver::steps({"pick TargetList 0", "pick WeekdayList 0", "pick TargetList 5"})
+        << QString();
 }
 
 void TestResultWindow::printedPhrase()
@@ -188,9 +194,9 @@ void TestResultWindow::printedPhrase()
     QFETCH(QString, phrase);
     driver::WindowDriver driver;
     QVERIFY(driver.performAll(steps));
-    ResultWindow *result = driver.generateAndShow();
+    ResultWindow *result = driver.openResult();
     QVERIFY(result);
-    auto *box = driver.find<QLineEdit>("Text2");
+    auto *box = driver.find<QLineEdit>(driver::control::PhraseLine);
     QVERIFY(box);
     QCOMPARE(box->text(), phrase);
     // The empty text shows what it is, greyed, and is still copied as nothing.
@@ -200,7 +206,7 @@ void TestResultWindow::printedPhrase()
     QVERIFY(box->isReadOnly());
     QVERIFY(box->isVisible());
     QCOMPARE(box->accessibleName(), QStringLiteral("Что функция выведет при запуске сегодня"));
-    QCOMPARE(driver.find<QLabel>("Label2")->text(),
+    QCOMPARE(driver.find<QLabel>(driver::control::PhraseCaption)->text(),
              QStringLiteral("При запуске сегодня функция выведет:"));
     QVERIFY(activate(result));
     QTest::mouseClick(box, Qt::LeftButton);
@@ -233,7 +239,7 @@ void TestResultWindow::longPrintedPhrase()
     QFETCH(QString, toolTip);
     ShownResult result;
     result.window.setPrintedPhrase(phrase);
-    auto *box = result.find<QLineEdit>("Text2");
+    auto *box = result.find<QLineEdit>(driver::control::PhraseLine);
     QCOMPARE(box->text(), shown);
     QCOMPARE(box->toolTip(), toolTip);
     QCOMPARE(box->accessibleDescription(), toolTip);
@@ -255,26 +261,26 @@ void TestResultWindow::notesAboveThePhrase_data()
     };
     QTest::newRow("none") << driver::workedExampleSteps() << QString() << QStringList();
     QTest::newRow("a new target with nothing after it")
-        << driver::steps({"pick Combo1 0", "pick Combo3 0", "pick Combo1 1"}) << QString()
-        << QStringList{leftOut};
+        << driver::steps({"pick TargetList 0", "pick WeekdayList 0", "pick TargetList 1"})
+        << QString() << QStringList{leftOut};
     QTest::newRow("a new target before more pieces")
-        << driver::steps({"pick Combo1 0", "pick Combo6 0", "click Command1", "pick Combo1 5",
-                          "pick Combo3 4"})
+        << driver::steps({"pick TargetList 0", "pick DayList 0", "click AddButton",
+                          "pick TargetList 5", "pick WeekdayList 4"})
         << QString() << QStringList{leftOut};
     QTest::newRow("the same target again")
-        << driver::steps({"pick Combo1 2", "click Command3", "pick Combo1 2"}) << QString()
-        << QStringList{leftOut};
+        << driver::steps({"pick TargetList 2", "click DateButton", "pick TargetList 2"})
+        << QString() << QStringList{leftOut};
     QTest::newRow("a target again before any piece")
-        << driver::steps({"pick Combo1 0", "pick Combo1 3", "pick Combo6 1"}) << QString()
+        << driver::steps({"pick TargetList 0", "pick TargetList 3", "pick DayList 1"}) << QString()
         << QStringList();
     // Letters outside Windows-1251, each a ChrW(1241) of its own: 11 bytes a letter. 6,000 make
     // 66,513 bytes of code, 5,900 make 65,409.
-    QTest::newRow("past 64 KB") << driver::steps({"pick Combo1 0"}) << QString(6000, u'ә')
+    QTest::newRow("past 64 KB") << driver::steps({"pick TargetList 0"}) << QString(6000, u'ә')
                                 << QStringList{tooLarge(65)};
-    QTest::newRow("under 64 KB") << driver::steps({"pick Combo1 0"}) << QString(5900, u'ә')
+    QTest::newRow("under 64 KB") << driver::steps({"pick TargetList 0"}) << QString(5900, u'ә')
                                  << QStringList();
-    QTest::newRow("both") << driver::steps({"pick Combo1 0", "pick Combo6 0", "pick Combo1 3",
-                                            "click Command1"})
+    QTest::newRow("both") << driver::steps({"pick TargetList 0", "pick DayList 0",
+                                            "pick TargetList 3", "click AddButton"})
                           << QString(60000, u'ж') + QString(1000, u'ә')
                           << QStringList{leftOut, tooLarge(71)};
 }
@@ -287,16 +293,14 @@ void TestResultWindow::notesAboveThePhrase()
     driver::WindowDriver driver;
     QVERIFY(driver.performAll(steps));
     if (!ownText.isEmpty()) {
-        QVERIFY(driver.paste("Text4", ownText));
-        QVERIFY(driver.click("Command2"));
+        QVERIFY(driver.paste(driver::control::OwnTextBox, ownText));
+        QVERIFY(driver.click(driver::control::OwnTextButton));
     }
-    ResultWindow *result = driver.generate();
-    QVERIFY(result);
-    QVERIFY(QTest::qWaitForWindowExposed(result));
-    auto *line = driver.find<QLabel>("Label3");
+    QVERIFY(driver.openResult());
+    auto *line = driver.find<QLabel>(driver::control::Notes);
     QVERIFY(line);
     const QRect code = driver.find(driver::control::CodeBox)->geometry();
-    const QRect phrase = driver.find("Text2")->geometry();
+    const QRect phrase = driver.find(driver::control::PhraseLine)->geometry();
     QCOMPARE(line->isVisible(), !notes.isEmpty());
     if (notes.isEmpty()) {
         QCOMPARE(code, QRect(4, 4, 631, 411));
@@ -319,7 +323,7 @@ void TestResultWindow::notesAboveThePhrase()
 void TestResultWindow::copyKeepsCrLf()
 {
     ShownResult result;
-    auto *box = result.find<QPlainTextEdit>("Text1");
+    auto *box = result.find<QPlainTextEdit>(driver::control::CodeBox);
     box->selectAll();
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
     QTRY_COMPARE(
@@ -330,7 +334,7 @@ void TestResultWindow::copyKeepsCrLf()
 void TestResultWindow::helpOverlay()
 {
     ShownResult result;
-    QWidget *overlay = result.find("Frame1");
+    QWidget *overlay = result.find(driver::control::ResultHelpPanel);
     QVERIFY(!overlay->isVisible());
     result.chooseHelp();
     QVERIFY(overlay->isVisible());
@@ -341,8 +345,8 @@ void TestResultWindow::helpOverlay()
     QVERIFY(overlay->isVisible());
     QWidget *client = result.window.centralWidget();
     QVERIFY(client->childAt(QPoint(500, 400)) != overlay);
-    QCOMPARE(client->childAt(QPoint(100, 100)), result.find("Label1"));
-    QTest::mouseClick(result.find("Label1"), Qt::LeftButton);
+    QCOMPARE(client->childAt(QPoint(100, 100)), result.find(driver::control::ResultHelpText));
+    QTest::mouseClick(result.find(driver::control::ResultHelpText), Qt::LeftButton);
     QVERIFY(!overlay->isVisible());
 }
 

@@ -39,11 +39,8 @@ struct Generated
 {
     Generated()
     {
-        if (!driver.composeWorkedExample() || !driver.waitOutYearCount())
-            return;
-        result = driver.generate();
-        if (result)
-            activate(result);
+        if (driver.composeWorkedExample() && driver.waitOutYearCount())
+            result = driver.openResult();
     }
 
     // Types the text at the end of the code, on the empty line after "End Function"; a line
@@ -65,9 +62,7 @@ struct Generated
             QTest::keyClick(result, Qt::Key_S, Qt::ControlModifier);
             return;
         }
-        QMenuBar *bar = result->menuBar();
-        QAction *item = result->findChild<QAction *>(QStringLiteral("menySave"));
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
+        driver.chooseMenuItem(control::SaveItem);
     }
 
     WindowDriver driver;
@@ -138,7 +133,7 @@ void TestSaveModule::menuItem()
 {
     Generated generated;
     QVERIFY(generated.result);
-    QAction *item = generated.result->findChild<QAction *>(QStringLiteral("menySave"));
+    QAction *item = generated.driver.find<QAction>(control::SaveItem);
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("Сохранить как модуль…"));
     QCOMPARE(item->shortcut(), QKeySequence(Qt::ControlModifier | Qt::Key_S));

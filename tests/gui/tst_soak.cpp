@@ -27,13 +27,15 @@ using chisloplet::compositionrules::Step;
 
 namespace {
 
-constexpr const char *Lists[] = {"Combo1", "Combo3", "Combo4", "Combo5", "Combo6"};
-constexpr const char *TextBoxes[] = {"Text1", "Text4", "Text5"};
+constexpr const Control Lists[] = {control::TargetList, control::WeekdayList, control::MonthList,
+                                   control::YearList, control::DayList};
+constexpr const Control TextBoxes[] = {control::PreviewBox, control::OwnTextBox, control::DateBox};
 // Widgets worth aiming at; the click lands on whatever the user would hit there. The Generate
-// button (Command4) ends the run, so it is clicked once, last.
-constexpr const char *ClickTargets[] = {"Command1", "Command2", "Command3", "Command5",
-                                        "Frame9",   "Label17",  "Label18",  "Label19",
-                                        "Label20",  "Label10",  "Label16",  "Text1"};
+// button ends the run, so it is clicked once, last.
+constexpr const Control ClickTargets[] = {
+    control::AddButton,    control::OwnTextButton,  control::DateButton, control::HelpButton,
+    control::HelpOverlay,  control::HelpText,       control::EmailLink,  control::CreditLine,
+    control::HomepageLink, control::PreviewHeading, control::Hint,       control::PreviewBox};
 
 // What a user can type: letters of both alphabets, quotes, apostrophes, spaces, digits.
 const QString Typeable = QStringLiteral("aZ Жжё\"'  0129.,+-()&_=");
@@ -43,7 +45,7 @@ class Soak
 public:
     explicit Soak(quint32 seed) : m_random(seed), m_rules(m_driver.window().composition())
     {
-        for (const char *name : Lists)
+        for (const Control &name : Lists)
             m_entries.append(m_driver.entries(name));
         m_timer = m_driver.yearTimer();
     }
@@ -62,19 +64,19 @@ public:
     QString generate()
     {
         const bool yearCountWasRunning = m_timer->isActive();
-        if (m_driver.isShown("Frame9"))
-            m_driver.click("Label17");
-        if (!m_driver.isShown("Command4")) {
-            m_driver.pressOnList("Combo1", Qt::Key_Down);
-            m_driver.click("Command2");
+        if (m_driver.isShown(control::HelpOverlay))
+            m_driver.click(control::HelpText);
+        if (!m_driver.isShown(control::GenerateButton)) {
+            m_driver.pressOnList(control::TargetList, Qt::Key_Down);
+            m_driver.click(control::OwnTextButton);
         }
-        if (!clickAt("Command4", true))
+        if (!clickAt(control::GenerateButton, true))
             return QStringLiteral("the Generate button could not be clicked");
         return checkAfter(yearCountWasRunning);
     }
 
 private:
-    PickList *list(const char *name) const { return m_driver.list(name); }
+    PickList *list(Control name) const { return m_driver.list(name); }
 
     int below(int n) { return int(m_random.bounded(quint32(n))); }
     template <typename T, std::size_t N> T pickOne(const T (&items)[N])
@@ -90,18 +92,18 @@ private:
         return text;
     }
 
-    bool covered() const { return m_driver.isShown("Frame9"); }
+    bool covered() const { return m_driver.isShown(control::HelpOverlay); }
 
     // A click at a point of the window, delivered to whatever lies there on top.
     bool clickAtPoint(QPoint point, bool mayGenerate = false)
     {
-        if (!mayGenerate && m_driver.widgetAt(point) == m_driver.find("Command4"))
+        if (!mayGenerate && m_driver.widgetAt(point) == m_driver.find(control::GenerateButton))
             return false;
         m_driver.clickAt(point);
         return true;
     }
 
-    bool clickAt(const char *name, bool mayGenerate = false)
+    bool clickAt(Control name, bool mayGenerate = false)
     {
         QWidget *widget = m_driver.find(name);
         if (!widget || !widget->isVisible())
@@ -132,7 +134,7 @@ private:
     // Opens the drop-down and clicks an entry with the mouse.
     void pointerPick()
     {
-        const char *name = pickOne(Lists);
+        const Control name = pickOne(Lists);
         if (!list(name)->isVisible() || covered())
             return;
         m_driver.pickInView(name, below(list(name)->count()));
@@ -215,11 +217,12 @@ private:
             return failure;
         if (m_timer->isActive() != state.yearStatementPending())
             return QStringLiteral(
-                "Timer1 runs while no year statement waits, or stands while one does");
+                "the year timer runs while no year statement waits, or stands while one does");
 
         for (std::size_t i = 0; i < std::size(Lists); ++i) {
             if (m_driver.entries(Lists[i]) != m_entries[qsizetype(i)])
-                return QStringLiteral("the entries of %1 changed").arg(QLatin1String(Lists[i]));
+                return QStringLiteral("the entries of %1 changed")
+                    .arg(QLatin1String(Lists[i].plainName));
         }
         const auto *preview = m_driver.find<QLineEdit>(control::PreviewBox);
         if (m_driver.window().isVisible() && preview->text() != state.previewText())
@@ -292,17 +295,17 @@ void TestSoak::longPreviewStaysWhole()
 {
     WindowDriver driver;
     const QString longText = QString(20000, u'ж');
-    QVERIFY(driver.pressOnList("Combo1", Qt::Key_Down));
+    QVERIFY(driver.pressOnList(control::TargetList, Qt::Key_Down));
     for (int piece = 0; piece < 2; ++piece) {
         if (piece > 0)
-            QVERIFY(driver.click("Command1"));
-        auto *ownText = driver.find<QLineEdit>("Text4");
+            QVERIFY(driver.click(control::AddButton));
+        auto *ownText = driver.find<QLineEdit>(control::OwnTextBox);
         ownText->setFocus(Qt::TabFocusReason);
         QApplication::clipboard()->setText(longText);
         QTest::keyClick(ownText, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(ownText, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(ownText->text(), longText);
-        QVERIFY(driver.click("Command2"));
+        QVERIFY(driver.click(control::OwnTextButton));
     }
     const CompositionState &state = driver.window().composition();
     QCOMPARE(state.previewText(), u' ' + longText + u' ' + longText);

@@ -41,13 +41,16 @@ void TestStartState::titleNamesTodayInWords()
 void TestStartState::onlyHeadingHelpPreviewAndTargetListShow()
 {
     WindowDriver driver;
-    for (const char *shown : {"Label10", "Command5", "Text1", "Combo1"})
-        QVERIFY2(driver.isShown(shown), shown);
-    for (const char *hidden : {"Command1", "Frame4", "Label16", "Command4", "Frame9"})
-        QVERIFY2(!driver.isShown(hidden), hidden);
-    QCOMPARE(driver.find<QLineEdit>("Text1")->text(), QString());
-    QCOMPARE(driver.list("Combo1")->currentText(), QStringLiteral("Выбор места выполнения кода"));
-    QCOMPARE(driver.list("Combo1")->currentIndex(), -1);
+    for (const Control &shown :
+         {control::PreviewHeading, control::HelpButton, control::PreviewBox, control::TargetList})
+        QVERIFY2(driver.isShown(shown), shown.plainName);
+    for (const Control &hidden : {control::AddButton, control::PiecePanel, control::Hint,
+                                  control::GenerateButton, control::HelpOverlay})
+        QVERIFY2(!driver.isShown(hidden), hidden.plainName);
+    QCOMPARE(driver.find<QLineEdit>(control::PreviewBox)->text(), QString());
+    QCOMPARE(driver.list(control::TargetList)->currentText(),
+             QStringLiteral("Выбор места выполнения кода"));
+    QCOMPARE(driver.list(control::TargetList)->currentIndex(), -1);
     QCOMPARE(driver.window().resultWindow(), nullptr);
     const QTimer *timer = driver.yearTimer();
     QVERIFY(timer);
@@ -61,65 +64,59 @@ void TestStartState::listsHoldTodaysEntriesAndPrompts()
     WindowDriver driver;
     const struct
     {
-        const char *name;
+        Control name;
         QStringList entries;
         QString prompt;
     } lists[] = {
-        {"Combo1",
+        {control::TargetList,
          {QStringLiteral("Form1.Caption ="), QStringLiteral("Form1.Print "),
           QStringLiteral("Label1.Caption ="), QStringLiteral("Text1.Text ="),
           QStringLiteral("Сам расположу ="), QStringLiteral("Chisloplet =")},
          QStringLiteral("Выбор места выполнения кода")},
-        {"Combo3",
+        {control::WeekdayList,
          {QStringLiteral("7"), QStringLiteral("7 день"), QStringLiteral("день 7"),
           QStringLiteral("воскресенье"), QStringLiteral("вс")},
          QStringLiteral("Выбор внешнего вида  дня недели")},
-        {"Combo4",
+        {control::MonthList,
          {QStringLiteral("11"), QStringLiteral("ноябрь"), QStringLiteral("Ноября")},
          QStringLiteral("Выбор внешнего вида месяца")},
-        {"Combo5",
+        {control::YearList,
          {QStringLiteral("2005"), QStringLiteral("2005 г."), QStringLiteral("2005 Год"),
           QStringLiteral("2005 Года")},
          QStringLiteral("Выбор внешнего вида года")},
-        {"Combo6",
+        {control::DayList,
          {QStringLiteral("20"), QStringLiteral("двадцатое")},
          QStringLiteral("Выбор внешнего вида даты дня")},
     };
     for (const auto &expected : lists) {
         PickList *list = driver.list(expected.name);
-        QVERIFY2(list, expected.name);
+        QVERIFY2(list, expected.name.plainName);
         QCOMPARE(driver.entries(expected.name), expected.entries);
         QCOMPARE(list->currentIndex(), -1);
         QCOMPARE(list->currentText(), expected.prompt);
         QCOMPARE(list->maxCount(), int(expected.entries.size()));
         QVERIFY(list->isEditable());
     }
-    QCOMPARE(driver.find<QLineEdit>("Text5")->text(), QStringLiteral("20.11.2005"));
-    QCOMPARE(driver.find<QLineEdit>("Text4")->text(), QStringLiteral("Поле ввода своего текста"));
+    QCOMPARE(driver.find<QLineEdit>(control::DateBox)->text(), QStringLiteral("20.11.2005"));
+    QCOMPARE(driver.find<QLineEdit>(control::OwnTextBox)->text(),
+             QStringLiteral("Поле ввода своего текста"));
 }
 
 void TestStartState::texts_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<Control>("name");
     QTest::addColumn<QString>("text");
-    QTest::addRow("preview heading") << "Label10"
-                                     << "Окно визуального просмотра результата";
-    QTest::addRow("help button") << "Command5"
-                                 << "Справка";
-    QTest::addRow("add button") << "Command1"
-                                << "Добавить";
-    QTest::addRow("hint") << "Label16"
-                          << "Если результат вас устраивает жмите здесь--->";
-    QTest::addRow("generate button") << "Command4"
-                                     << "Сгенерировать код функции";
-    QTest::addRow("own text insert") << "Command2"
-                                     << "Вставить ";
-    QTest::addRow("date arrow") << "Label13"
-                                << "Такой вид--->";
-    QTest::addRow("date insert") << "Command3"
-                                 << "Вставить";
+    QTest::addRow("preview heading")
+        << control::PreviewHeading << "Окно визуального просмотра результата";
+    QTest::addRow("help button") << control::HelpButton << "Справка";
+    QTest::addRow("add button") << control::AddButton << "Добавить";
+    QTest::addRow("hint") << control::Hint << "Если результат вас устраивает жмите здесь--->";
+    QTest::addRow("generate button") << control::GenerateButton << "Сгенерировать код функции";
+    QTest::addRow("own text insert") << control::OwnTextButton << "Вставить ";
+    QTest::addRow("date arrow") << control::DateArrow << "Такой вид--->";
+    QTest::addRow("date insert") << control::DateButton << "Вставить";
     QTest::addRow("instruction")
-        << "Label17"
+        << control::HelpText
         << "Выберите из набора те сочетания, которые вас устраивают,\r\n"
            "в поле своего текста можете вписать что вам нужно, например \\Сегодня или Ранним "
            "утром\\\r\n"
@@ -133,78 +130,78 @@ void TestStartState::texts_data()
 
 void TestStartState::texts()
 {
-    QFETCH(QString, name);
+    QFETCH(Control, name);
     QFETCH(QString, text);
     WindowDriver driver;
-    QWidget *widget = driver.find(name.toLatin1().constData());
+    QWidget *widget = driver.find(name);
     QVERIFY(widget);
     if (auto *label = qobject_cast<QLabel *>(widget))
         QCOMPARE(label->text(), text);
     else
         QCOMPARE(qobject_cast<QPushButton *>(widget)->text(), text);
-    if (name == QLatin1String("Command2"))
+    if (name == control::OwnTextButton)
         QCOMPARE(widget->toolTip(), QStringLiteral("Ввести"));
 }
 
 void TestStartState::geometry_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<Control>("name");
     QTest::addColumn<QRect>("pixels");
-    QTest::addRow("preview heading") << "Label10" << QRect(18, 2, 425, 17);
-    QTest::addRow("help button") << "Command5" << QRect(636, 2, 87, 21);
-    QTest::addRow("preview box") << "Text1" << QRect(6, 24, 717, 25);
-    QTest::addRow("target list") << "Combo1" << QRect(6, 62, 225, 21);
-    QTest::addRow("add button") << "Command1" << QRect(30, 88, 143, 45);
-    QTest::addRow("panel") << "Frame4" << QRect(238, 58, 491, 89);
-    QTest::addRow("generate button") << "Command4" << QRect(384, 160, 287, 25);
-    QTest::addRow("help overlay") << "Frame9" << QRect(-2, 20, 733, 173);
-    QTest::addRow("own text box") << "Text4" << QRect(2, 6, 163, 21);
-    QTest::addRow("own text insert") << "Command2" << QRect(166, 6, 73, 21);
-    QTest::addRow("weekday list") << "Combo3" << QRect(244, 4, 241, 21);
-    QTest::addRow("day list") << "Combo6" << QRect(2, 32, 237, 21);
-    QTest::addRow("month list") << "Combo4" << QRect(244, 32, 241, 21);
-    QTest::addRow("year list") << "Combo5" << QRect(2, 60, 237, 21);
-    QTest::addRow("date box") << "Text5" << QRect(318, 60, 101, 23);
-    QTest::addRow("date insert") << "Command3" << QRect(424, 60, 63, 23);
+    QTest::addRow("preview heading") << control::PreviewHeading << QRect(18, 2, 425, 17);
+    QTest::addRow("help button") << control::HelpButton << QRect(636, 2, 87, 21);
+    QTest::addRow("preview box") << control::PreviewBox << QRect(6, 24, 717, 25);
+    QTest::addRow("target list") << control::TargetList << QRect(6, 62, 225, 21);
+    QTest::addRow("add button") << control::AddButton << QRect(30, 88, 143, 45);
+    QTest::addRow("panel") << control::PiecePanel << QRect(238, 58, 491, 89);
+    QTest::addRow("generate button") << control::GenerateButton << QRect(384, 160, 287, 25);
+    QTest::addRow("help overlay") << control::HelpOverlay << QRect(-2, 20, 733, 173);
+    QTest::addRow("own text box") << control::OwnTextBox << QRect(2, 6, 163, 21);
+    QTest::addRow("own text insert") << control::OwnTextButton << QRect(166, 6, 73, 21);
+    QTest::addRow("weekday list") << control::WeekdayList << QRect(244, 4, 241, 21);
+    QTest::addRow("day list") << control::DayList << QRect(2, 32, 237, 21);
+    QTest::addRow("month list") << control::MonthList << QRect(244, 32, 241, 21);
+    QTest::addRow("year list") << control::YearList << QRect(2, 60, 237, 21);
+    QTest::addRow("date box") << control::DateBox << QRect(318, 60, 101, 23);
+    QTest::addRow("date insert") << control::DateButton << QRect(424, 60, 63, 23);
     // Taller than the instruction alone, for the keys; the links stay below it.
-    QTest::addRow("instruction") << "Label17" << QRect(6, 8, 725, 100);
+    QTest::addRow("instruction") << control::HelpText << QRect(6, 8, 725, 100);
 }
 
 void TestStartState::geometry()
 {
-    QFETCH(QString, name);
+    QFETCH(Control, name);
     QFETCH(QRect, pixels);
     WindowDriver driver;
-    QWidget *widget = driver.find(name.toLatin1().constData());
+    QWidget *widget = driver.find(name);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), pixels);
 }
 
 void TestStartState::fonts_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<Control>("name");
     QTest::addColumn<qreal>("points");
     QTest::addColumn<bool>("bold");
-    QTest::addRow("preview heading") << "Label10" << 9.75 << true;
-    QTest::addRow("add button") << "Command1" << 18.0 << true;
-    QTest::addRow("hint") << "Label16" << 9.75 << true;
-    QTest::addRow("generate button") << "Command4" << 9.75 << true;
-    QTest::addRow("own text insert") << "Command2" << 8.25 << false;
-    QTest::addRow("instruction") << "Label17" << 9.75 << false;
-    QTest::addRow("credit") << "Label19" << 9.75 << false;
-    QTest::addRow("homepage") << "Label20" << 9.75 << true;
-    QTest::addRow("e-mail") << "Label18" << 9.75 << true;
-    QTest::addRow("default: preview box") << "Text1" << 8.25 << false;
-    QTest::addRow("default: target list") << "Combo1" << 8.25 << false;
+    QTest::addRow("preview heading") << control::PreviewHeading << 9.75 << true;
+    QTest::addRow("add button") << control::AddButton << 18.0 << true;
+    QTest::addRow("hint") << control::Hint << 9.75 << true;
+    QTest::addRow("generate button") << control::GenerateButton << 9.75 << true;
+    QTest::addRow("own text insert") << control::OwnTextButton << 8.25 << false;
+    QTest::addRow("instruction") << control::HelpText << 9.75 << false;
+    QTest::addRow("credit") << control::CreditLine << 9.75 << false;
+    QTest::addRow("homepage") << control::HomepageLink << 9.75 << true;
+    QTest::addRow("e-mail") << control::EmailLink << 9.75 << true;
+    QTest::addRow("default: preview box") << control::PreviewBox << 8.25 << false;
+    QTest::addRow("default: target list") << control::TargetList << 8.25 << false;
 }
 
 void TestStartState::fonts()
 {
-    QFETCH(QString, name);
+    QFETCH(Control, name);
     QFETCH(qreal, points);
     QFETCH(bool, bold);
     WindowDriver driver;
-    QWidget *widget = driver.find(name.toLatin1().constData());
+    QWidget *widget = driver.find(name);
     QVERIFY(widget);
     QCOMPARE(widget->font().pointSizeF(), points);
     QCOMPARE(widget->font().bold(), bold);
@@ -231,23 +228,26 @@ void TestStartState::windowFrame()
 void TestStartState::previewHasFocusAndTabOrderIsTabled()
 {
     WindowDriver driver;
-    QCOMPARE(QApplication::focusWidget(), driver.find("Text1"));
+    QCOMPARE(QApplication::focusWidget(), driver.find(control::PreviewBox));
     // Show the hidden widgets as the composition does, then walk the whole order with Tab.
-    QVERIFY(driver.pickInView("Combo1", 0));
-    QVERIFY(driver.pickInView("Combo3", 0));
-    QVERIFY(driver.click("Command1"));
-    driver.find("Text1")->setFocus(Qt::TabFocusReason);
-    const char *order[] = {"Text1",    "Combo1",   "Command1", "Combo3",   "Combo4",
-                           "Combo5",   "Combo6",   "Text4",    "Command2", "Text5",
-                           "Command3", "Command4", "Command5", "Text1"};
-    for (const char *name : order) {
+    QVERIFY(driver.pickInView(control::TargetList, 0));
+    QVERIFY(driver.pickInView(control::WeekdayList, 0));
+    QVERIFY(driver.click(control::AddButton));
+    driver.find(control::PreviewBox)->setFocus(Qt::TabFocusReason);
+    const Control order[] = {control::PreviewBox,  control::TargetList, control::AddButton,
+                             control::WeekdayList, control::MonthList,  control::YearList,
+                             control::DayList,     control::OwnTextBox, control::OwnTextButton,
+                             control::DateBox,     control::DateButton, control::GenerateButton,
+                             control::HelpButton,  control::PreviewBox};
+    for (const Control &name : order) {
         QWidget *expected = driver.find(name);
         QWidget *focused = QApplication::focusWidget();
-        QVERIFY2(focused == expected || expected->isAncestorOf(focused), name);
+        QVERIFY2(focused == expected || expected->isAncestorOf(focused), name.plainName);
         QTest::keyClick(focused, Qt::Key_Tab);
     }
-    for (const char *button : {"Command1", "Command2", "Command3", "Command4", "Command5"})
-        QVERIFY2(!driver.find<QPushButton>(button)->isDefault(), button);
+    for (const Control &button : {control::AddButton, control::OwnTextButton, control::DateButton,
+                                  control::GenerateButton, control::HelpButton})
+        QVERIFY2(!driver.find<QPushButton>(button)->isDefault(), button.plainName);
 }
 
 void TestStartState::helpOverlayIsAboveEverything()
@@ -258,7 +258,7 @@ void TestStartState::helpOverlayIsAboveEverything()
     for (QObject *child : children)
         if (auto *widget = qobject_cast<QWidget *>(child))
             topmost = widget; // children are kept in stacking order, lowest first
-    QCOMPARE(topmost, driver.find("Frame9"));
+    QCOMPARE(topmost, driver.find(control::HelpOverlay));
 }
 
 QTEST_MAIN(TestStartState)

@@ -48,7 +48,7 @@ struct TextInput
     std::function<QString()> text;
 };
 
-TextInput mainWindowInput(WindowDriver &driver, const char *name)
+TextInput mainWindowInput(WindowDriver &driver, Control name)
 {
     QWidget *widget = driver.find(name);
     QLineEdit *edit = qobject_cast<QLineEdit *>(widget);
@@ -208,7 +208,8 @@ private:
 // The preview box with this text, by a paste.
 bool fillPreview(WindowDriver &driver, const QString &text)
 {
-    return driver.paste("Text1", text) && driver.window().composition().previewText() == text;
+    return driver.paste(control::PreviewBox, text) &&
+           driver.window().composition().previewText() == text;
 }
 
 } // namespace
@@ -236,44 +237,44 @@ private Q_SLOTS:
 
 void TestTextInput::nothingToPasteChangesNothing_data()
 {
-    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<Control>("box");
     QTest::addColumn<Gesture>("gesture");
     QTest::addColumn<Emptiness>("emptiness");
     // Every text box of both windows: the code box of the result window, the three text boxes
     // of the main window and the text fields of its five lists.
-    const char *boxes[] = {"code box", "Text1",  "Text4",  "Text5", "Combo1",
-                           "Combo3",   "Combo4", "Combo5", "Combo6"};
-    for (const char *box : boxes) {
+    const Control boxes[] = {control::CodeBox,   control::PreviewBox, control::OwnTextBox,
+                             control::DateBox,   control::TargetList, control::WeekdayList,
+                             control::MonthList, control::YearList,   control::DayList};
+    for (const Control &box : boxes) {
         for (const auto &[gestureName, gesture] : PasteGestures) {
-            QTest::addRow("%s, %s, clipboard cleared", box, gestureName)
-                << QByteArray(box) << gesture << Emptiness::Cleared;
-            QTest::addRow("%s, %s, clipboard offers nothing", box, gestureName)
-                << QByteArray(box) << gesture << Emptiness::OffersNothing;
+            QTest::addRow("%s, %s, clipboard cleared", box.plainName, gestureName)
+                << box << gesture << Emptiness::Cleared;
+            QTest::addRow("%s, %s, clipboard offers nothing", box.plainName, gestureName)
+                << box << gesture << Emptiness::OffersNothing;
         }
-        QTest::addRow("%s, drop of empty data", box)
-            << QByteArray(box) << Gesture::Drop << Emptiness::OffersNothing;
+        QTest::addRow("%s, drop of empty data", box.plainName)
+            << box << Gesture::Drop << Emptiness::OffersNothing;
     }
 }
 
 void TestTextInput::nothingToPasteChangesNothing()
 {
-    QFETCH(QByteArray, box);
+    QFETCH(Control, box);
     QFETCH(Gesture, gesture);
     QFETCH(Emptiness, emptiness);
     WindowDriver driver;
-    const bool codeBox = box == "code box";
+    const bool codeBox = box == control::CodeBox;
     if (codeBox) {
         QVERIFY(driver.composeWorkedExample());
         QVERIFY(driver.generate());
     } else {
         // Opens the piece-chooser panel, where most of the boxes are.
-        QVERIFY(driver.pickInView("Combo1", 0));
+        QVERIFY(driver.pickInView(control::TargetList, 0));
         // The preview box starts empty: give it a text to keep.
-        if (box == "Text1")
-            QVERIFY(driver.typeInto("Text1", QStringLiteral("Сегодня")));
+        if (box == control::PreviewBox)
+            QVERIFY(driver.typeInto(control::PreviewBox, QStringLiteral("Сегодня")));
     }
-    const TextInput input =
-        codeBox ? codeBoxInput(driver) : mainWindowInput(driver, box.constData());
+    const TextInput input = codeBox ? codeBoxInput(driver) : mainWindowInput(driver, box);
     QVERIFY(input.keys);
     QVERIFY(input.mouse->isVisible());
     QWidget *window = input.keys->window();
@@ -312,66 +313,67 @@ void TestTextInput::codeBoxStillPastesText()
 
 void TestTextInput::longTextGoesInWhole_data()
 {
-    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<Control>("box");
     QTest::addColumn<int>("characters");
     // A line edit's own maximum is 32,767 characters; the preview needs room for a space.
-    for (const char *box : {"Text1", "Text4", "Text5"}) {
-        QTest::addRow("%s, 32,768 characters", box) << QByteArray(box) << 32768;
-        QTest::addRow("%s, all the preview has room for", box)
-            << QByteArray(box) << BoxCapacity - 1;
+    for (const Control &box : {control::PreviewBox, control::OwnTextBox, control::DateBox}) {
+        QTest::addRow("%s, 32,768 characters", box.plainName) << box << 32768;
+        QTest::addRow("%s, all the preview has room for", box.plainName) << box << BoxCapacity - 1;
     }
 }
 
 void TestTextInput::longTextGoesInWhole()
 {
-    QFETCH(QByteArray, box);
+    QFETCH(Control, box);
     QFETCH(int, characters);
     WindowDriver driver;
-    QVERIFY(driver.pressOnList("Combo1", Qt::Key_Down));
-    auto *edit = driver.find<QLineEdit>(box.constData());
+    QVERIFY(driver.pressOnList(control::TargetList, Qt::Key_Down));
+    auto *edit = driver.find<QLineEdit>(box);
     const QString text = words(characters);
     edit->clear();
-    QVERIFY(driver.paste(box.constData(), text));
+    QVERIFY(driver.paste(box, text));
     QCOMPARE(edit->text().size(), text.size());
     QCOMPARE(edit->text(), text);
     QVERIFY(!toldTheBoxIsFull());
 
     const CompositionState &composition = driver.window().composition();
-    if (box == "Text1") {
+    if (box == control::PreviewBox) {
         QCOMPARE(composition.previewText(), text);
         return;
     }
-    QVERIFY(driver.click(box == "Text4" ? "Command2" : "Command3"));
+    QVERIFY(
+        driver.click(box == control::OwnTextBox ? control::OwnTextButton : control::DateButton));
     QCOMPARE(composition.previewText(), u' ' + text);
-    if (box == "Text4")
+    if (box == control::OwnTextBox)
         QVERIFY(composition.outputStatement().contains(u'"' + text + u'"'));
     QVERIFY(!toldTheBoxIsFull());
 }
 
 void TestTextInput::textPastTheCapacityIsRefused_data()
 {
-    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<Control>("box");
     QTest::addColumn<Gesture>("gesture");
     QTest::addColumn<int>("characters"); // past what the box holds already; 0: one too many
-    for (const char *box : {"Text1", "Text4", "Text5", "Combo3"}) {
+    for (const Control &box :
+         {control::PreviewBox, control::OwnTextBox, control::DateBox, control::WeekdayList}) {
         for (const auto &[gestureName, gesture] : AllGestures)
-            QTest::addRow("%s, %s, one character too many", box, gestureName)
-                << QByteArray(box) << gesture << 0;
-        QTest::addRow("%s, Ctrl+V, 1 MB", box) << QByteArray(box) << Gesture::CtrlV << (1 << 20);
-        QTest::addRow("%s, drop, 10 MB", box) << QByteArray(box) << Gesture::Drop << (10 << 20);
+            QTest::addRow("%s, %s, one character too many", box.plainName, gestureName)
+                << box << gesture << 0;
+        QTest::addRow("%s, Ctrl+V, 1 MB", box.plainName) << box << Gesture::CtrlV << (1 << 20);
+        QTest::addRow("%s, drop, 10 MB", box.plainName) << box << Gesture::Drop << (10 << 20);
     }
 }
 
 void TestTextInput::textPastTheCapacityIsRefused()
 {
-    QFETCH(QByteArray, box);
+    QFETCH(Control, box);
     QFETCH(Gesture, gesture);
     QFETCH(int, characters);
     if (gesture == Gesture::MiddleClick && !QGuiApplication::clipboard()->supportsSelection())
         QSKIP("no selection on this platform");
     WindowDriver driver;
-    QVERIFY(driver.pressOnList("Combo1", Qt::Key_Down));
-    const TextInput input = mainWindowInput(driver, box.constData());
+    QVERIFY(driver.pressOnList(control::TargetList, Qt::Key_Down));
+    const TextInput input = mainWindowInput(driver, box);
     QVERIFY(input.keys);
     const QString start = input.text().isEmpty() ? QStringLiteral("Сегодня") : input.text();
     if (gesture == Gesture::Typing) {
@@ -397,7 +399,7 @@ void TestTextInput::textPastTheCapacityIsRefused()
     QCOMPARE(input.text(), before);
     QVERIFY(input.text().size() <= BoxCapacity);
     QTRY_VERIFY(toldTheBoxIsFull());
-    if (box != "Text1")
+    if (box != control::PreviewBox)
         QCOMPARE(driver.window().composition().previewText(), previewBefore);
 }
 
@@ -407,9 +409,9 @@ void TestTextInput::pieceThePreviewCannotHoldIsRefused_data()
     QTest::addColumn<QString>("pieceText"); // what the piece adds to the preview; null: the entry
     QTest::addColumn<bool>("fits");
     const std::tuple<const char *, const char *, QString> pieces[] = {
-        {"weekday pick", "key Combo3 down", QString()},
-        {"own-text insert", "click Command2", QStringLiteral("Поле ввода своего текста")},
-        {"date insert", "click Command3", QStringLiteral("20.11.2005")}};
+        {"weekday pick", "key WeekdayList down", QString()},
+        {"own-text insert", "click OwnTextButton", QStringLiteral("Поле ввода своего текста")},
+        {"date insert", "click DateButton", QStringLiteral("20.11.2005")}};
     for (const auto &[name, step, pieceText] : pieces) {
         QTest::addRow("%s, one character too many", name) << QByteArray(step) << pieceText << false;
         QTest::addRow("%s, exactly what fits", name) << QByteArray(step) << pieceText << true;
@@ -422,9 +424,9 @@ void TestTextInput::pieceThePreviewCannotHoldIsRefused()
     QFETCH(QString, pieceText);
     QFETCH(bool, fits);
     WindowDriver driver;
-    QVERIFY(driver.pressOnList("Combo1", Qt::Key_Down));
+    QVERIFY(driver.pressOnList(control::TargetList, Qt::Key_Down));
     if (pieceText.isNull())
-        pieceText = driver.entries("Combo3").first();
+        pieceText = driver.entries(control::WeekdayList).first();
     const qsizetype room = 1 + pieceText.size(); // a space, then the piece's text
     QVERIFY(fillPreview(driver, words(BoxCapacity - room + (fits ? 0 : 1))));
     const CompositionState &composition = driver.window().composition();
@@ -435,17 +437,17 @@ void TestTextInput::pieceThePreviewCannotHoldIsRefused()
     if (fits) {
         QCOMPARE(composition.previewText().size(), BoxCapacity);
         QCOMPARE(composition.previewText(), preview + u' ' + pieceText);
-        QVERIFY(driver.isShown("Command1"));
+        QVERIFY(driver.isShown(control::AddButton));
         QVERIFY(!toldTheBoxIsFull());
     } else {
         // Nothing of the piece arrives, and the preview box says why.
         QCOMPARE(composition.previewText(), preview);
         QCOMPARE(composition.outputStatement(), statement);
-        QVERIFY(driver.isShown("Frame4"));
-        QVERIFY(!driver.isShown("Command1"));
+        QVERIFY(driver.isShown(control::PiecePanel));
+        QVERIFY(!driver.isShown(control::AddButton));
         QTRY_VERIFY(toldTheBoxIsFull());
     }
-    QCOMPARE(driver.find<QLineEdit>("Text1")->text(), composition.previewText());
+    QCOMPARE(driver.find<QLineEdit>(control::PreviewBox)->text(), composition.previewText());
 }
 
 void TestTextInput::codeBoxRefusesTextPastItsCapacity_data()
@@ -469,9 +471,7 @@ void TestTextInput::codeBoxRefusesTextPastItsCapacity()
     if (gesture == Gesture::MiddleClick && !QGuiApplication::clipboard()->supportsSelection())
         QSKIP("no selection on this platform");
     WindowDriver driver;
-    QVERIFY(driver.composeWorkedExample());
-    QVERIFY(driver.generate());
-    QVERIFY(activate(driver.window().resultWindow()));
+    QVERIFY(driver.openResult(workedExampleSteps()));
     const TextInput input = codeBoxInput(driver);
     auto *box = static_cast<QPlainTextEdit *>(input.keys);
     if (gesture == Gesture::Typing)
@@ -505,10 +505,8 @@ void TestTextInput::codeBoxOfLongCodeTakesNothingMore()
     // Generate may give more than the box takes in: it is shown whole and stays editable, but
     // grows no longer.
     WindowDriver driver;
-    QVERIFY(driver.composeWorkedExample());
-    ResultWindow *result = driver.generate();
+    ResultWindow *result = driver.openResult(workedExampleSteps());
     QVERIFY(result);
-    QVERIFY(activate(result));
     const QString longCode = words(CodeBoxCapacity + 100);
     result->setCode(longCode);
     const TextInput input = codeBoxInput(driver);
@@ -529,31 +527,29 @@ void TestTextInput::codeBoxOfLongCodeTakesNothingMore()
 
 void TestTextInput::pasteReadsTheClipboardOnce_data()
 {
-    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<Control>("box");
     QTest::addColumn<Gesture>("gesture");
-    for (const char *box : {"code box", "Text1", "Text4", "Text5"})
+    for (const Control &box :
+         {control::CodeBox, control::PreviewBox, control::OwnTextBox, control::DateBox})
         for (const auto &[gestureName, gesture] : PasteGestures)
-            QTest::addRow("%s, %s", box, gestureName) << QByteArray(box) << gesture;
+            QTest::addRow("%s, %s", box.plainName, gestureName) << box << gesture;
 }
 
 void TestTextInput::pasteReadsTheClipboardOnce()
 {
-    QFETCH(QByteArray, box);
+    QFETCH(Control, box);
     QFETCH(Gesture, gesture);
     const bool selection = gesture == Gesture::MiddleClick;
     if (selection && !QGuiApplication::clipboard()->supportsSelection())
         QSKIP("no selection on this platform");
     WindowDriver driver;
-    const bool codeBox = box == "code box";
+    const bool codeBox = box == control::CodeBox;
     if (codeBox) {
-        QVERIFY(driver.composeWorkedExample());
-        QVERIFY(driver.generate());
-        QVERIFY(activate(driver.window().resultWindow()));
+        QVERIFY(driver.openResult(workedExampleSteps()));
     } else {
-        QVERIFY(driver.pickInView("Combo1", 0));
+        QVERIFY(driver.pickInView(control::TargetList, 0));
     }
-    const TextInput input =
-        codeBox ? codeBoxInput(driver) : mainWindowInput(driver, box.constData());
+    const TextInput input = codeBox ? codeBoxInput(driver) : mainWindowInput(driver, box);
     QVERIFY(input.keys);
     input.keys->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(input.keys, Qt::Key_End, Qt::ControlModifier);

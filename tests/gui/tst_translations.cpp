@@ -26,6 +26,10 @@
 #include <QWindow>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 using namespace chisloplet;
 using namespace chisloplet::driver;
 
@@ -142,18 +146,23 @@ bool isMarked(const QString &text)
 // The date words, the generated code and what the packager sets: data, never translated.
 bool isData(const ShownText &shown, const QStringList &dataTexts)
 {
-    static const QStringList dataPlaces = {
-        QStringLiteral("Form1 title"),  // today's date in words
-        QStringLiteral("Text5 text"),   // today's date
-        QStringLiteral("Label19 text"), // the credit line and the two addresses
-        QStringLiteral("Label19 accessible name"),
-        QStringLiteral("Label20 text"),
-        QStringLiteral("Label20 accessible name"),
-        QStringLiteral("Label18 text"),
-        QStringLiteral("Label18 accessible name"),
+    // Where shownTexts finds them: the widget's control name and what the text is.
+    static const std::pair<Control, const char *> dataPlaces[] = {
+        {control::MainForm, "title"},  // today's date in words
+        {control::DateBox, "text"},    // today's date
+        {control::CreditLine, "text"}, // the credit line and the two addresses
+        {control::CreditLine, "accessible name"},
+        {control::HomepageLink, "text"},
+        {control::HomepageLink, "accessible name"},
+        {control::EmailLink, "text"},
+        {control::EmailLink, "accessible name"},
     };
-    return dataPlaces.contains(shown.where) || shown.where.endsWith(u" entry") ||
-           dataTexts.contains(shown.text);
+    const bool dataPlace =
+        std::any_of(std::begin(dataPlaces), std::end(dataPlaces), [&shown](const auto &place) {
+            return shown.where ==
+                   QLatin1String(place.first.name) + u' ' + QLatin1String(place.second);
+        });
+    return dataPlace || shown.where.endsWith(u" entry") || dataTexts.contains(shown.text);
 }
 
 QStringList listEntries(QWidget *window)
@@ -235,24 +244,24 @@ void TestTranslations::everyShownTextIsMarked()
         QVERIFY2(!entry.contains(Open), qPrintable(entry));
 
     // The message of a box that refuses a text.
-    QVERIFY(driver.pickNeighbour("Combo1"));
-    QVERIFY(driver.paste("Text4", QString(BoxCapacity + 1, u'ж')));
+    QVERIFY(driver.pickNeighbour(control::TargetList));
+    QVERIFY(driver.paste(control::OwnTextBox, QString(BoxCapacity + 1, u'ж')));
     QTRY_VERIFY(QToolTip::isVisible());
     if (!isMarked(QToolTip::text()))
-        missing.append(u"Text4 message: " + QToolTip::text());
+        missing.append(u"OwnTextBox message: " + QToolTip::text());
     QToolTip::hideText();
 
     // The preview the pieces made and the generated code are data too, and stay unmarked.
     QVERIFY(driver.composeWorkedExample());
     QVERIFY(driver.waitOutYearCount());
-    const QString preview = driver.find<QLineEdit>("Text1")->text();
-    ResultWindow *result = driver.generateAndShow();
+    const QString preview = driver.find<QLineEdit>(control::PreviewBox)->text();
+    ResultWindow *result = driver.openResult();
     QVERIFY(result);
     const QString code = driver.codeBox()->toPlainText();
     QVERIFY(code.contains(u"Chisloplet") && !code.contains(Open));
     QVERIFY(!preview.contains(Open));
     // So is the phrase that code prints.
-    const QString phrase = result->findChild<QLineEdit *>(QStringLiteral("Text2"))->text();
+    const QString phrase = driver.find<QLineEdit>(control::PhraseLine)->text();
     QVERIFY(!phrase.isEmpty() && !phrase.contains(Open));
     data = listEntries(&driver.window()) << preview << code << phrase;
     missing += notMarked(&driver.window(), data);
@@ -263,34 +272,35 @@ void TestTranslations::everyShownTextIsMarked()
 
 void TestTranslations::qtMenusSpeakRussian_data()
 {
-    QTest::addColumn<QString>("widget");
+    QTest::addColumn<Control>("widget");
+    QTest::addColumn<bool>("scrollBar"); // the widget's scroll bar rather than the widget
     QTest::addColumn<QStringList>("entries");
     const QStringList editing = {QStringLiteral("&Копировать"), QStringLiteral("В&ставить"),
                                  QStringLiteral("Выделить всё")};
-    QTest::newRow("preview box") << QStringLiteral("Text1") << editing;
-    QTest::newRow("own-text box") << QStringLiteral("Text4") << editing;
-    QTest::newRow("target list's field") << QStringLiteral("Combo1") << editing;
-    QTest::newRow("code box") << QStringLiteral("Form2 Text1") << editing;
+    QTest::newRow("preview box") << control::PreviewBox << false << editing;
+    QTest::newRow("own-text box") << control::OwnTextBox << false << editing;
+    QTest::newRow("target list's field") << control::TargetList << false << editing;
+    QTest::newRow("code box") << control::CodeBox << false << editing;
     QTest::newRow("code box's scroll bar")
-        << QStringLiteral("Form2 scroll bar") << QStringList{QStringLiteral("Прокрутить сюда")};
+        << control::CodeBox << true << QStringList{QStringLiteral("Прокрутить сюда")};
 }
 
 void TestTranslations::qtMenusSpeakRussian()
 {
-    QFETCH(QString, widget);
+    QFETCH(Control, widget);
+    QFETCH(bool, scrollBar);
     QFETCH(QStringList, entries);
     const ToolkitTranslation russian;
     QVERIFY(russian.isInstalled());
     WindowDriver driver;
-    QVERIFY(driver.pickNeighbour("Combo1"));
+    QVERIFY(driver.pickNeighbour(control::TargetList));
     QWidget *target = nullptr;
-    if (widget.startsWith(u"Form2")) {
-        QVERIFY(driver.click("Command3") && driver.generate());
-        QVERIFY(activate(driver.window().resultWindow()));
+    if (widget.window == Window::Result) {
+        QVERIFY(driver.openResult(steps({"click DateButton"})));
         QPlainTextEdit *code = driver.codeBox();
-        target = widget.endsWith(u"Text1") ? code->viewport() : code->verticalScrollBar();
+        target = scrollBar ? static_cast<QWidget *>(code->verticalScrollBar()) : code->viewport();
     } else {
-        target = driver.find(widget.toLatin1().constData());
+        target = driver.find(widget);
         if (auto *list = qobject_cast<QComboBox *>(target))
             target = list->lineEdit();
     }

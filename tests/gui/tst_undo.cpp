@@ -22,8 +22,10 @@ using namespace chisloplet::driver;
 
 namespace {
 
-constexpr const char *Parts[] = {"Frame4", "Command1", "Command4", "Label16"};
-constexpr const char *Lists[] = {"Combo1", "Combo3", "Combo4", "Combo5", "Combo6"};
+constexpr const Control Parts[] = {control::PiecePanel, control::AddButton, control::GenerateButton,
+                                   control::Hint};
+constexpr const Control Lists[] = {control::TargetList, control::WeekdayList, control::MonthList,
+                                   control::YearList, control::DayList};
 
 // What the user sees and the composition holds at one moment.
 struct Seen
@@ -41,14 +43,14 @@ struct Seen
 Seen seen(const WindowDriver &driver)
 {
     Seen now{driver.window().composition(),
-             driver.window().findChild<QLineEdit *>(QStringLiteral("Text1"))->text(),
+             driver.find<QLineEdit>(control::PreviewBox)->text(),
              {},
              {},
              driver.window().focusWidget(),
              driver.yearTimer()->isActive()};
-    for (const char *part : Parts)
+    for (const Control &part : Parts)
         now.shown.append(driver.isShown(part));
-    for (const char *list : Lists)
+    for (const Control &list : Lists)
         now.lists.append(QStringLiteral("%1 %2")
                              .arg(driver.list(list)->currentIndex())
                              .arg(driver.list(list)->currentText()));
@@ -121,23 +123,27 @@ void TestUndo::undoTakesBackOneStep_data()
 {
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QString>("step");
-    QTest::newRow("first target") << QStringList() << "pick Combo1 0";
-    QTest::newRow("first piece, from a list") << steps({"pick Combo1 0"}) << "pick Combo3 3";
-    QTest::newRow("piece by an arrow key") << steps({"pick Combo1 1"}) << "key Combo4 down";
+    QTest::newRow("first target") << QStringList() << "pick TargetList 0";
+    QTest::newRow("first piece, from a list")
+        << steps({"pick TargetList 0"}) << "pick WeekdayList 3";
+    QTest::newRow("piece by an arrow key") << steps({"pick TargetList 1"}) << "key MonthList down";
     QTest::newRow("ordinal day: its 31 array lines")
-        << steps({"pick Combo1 0", "pick Combo3 0", "click Command1"}) << "pick Combo6 1";
-    QTest::newRow("own text") << steps({"pick Combo1 0", "type Text4  и ещё"}) << "click Command2";
+        << steps({"pick TargetList 0", "pick WeekdayList 0", "click AddButton"})
+        << "pick DayList 1";
+    QTest::newRow("own text") << steps({"pick TargetList 0", "type OwnTextBox  и ещё"})
+                              << "click OwnTextButton";
     QTest::newRow("date after the year: MyDate stays taken")
-        << steps({"pick Combo1 0", "pick Combo5 3", "click Command1"}) << "click Command3";
-    QTest::newRow("Add") << steps({"pick Combo1 0", "pick Combo3 3"}) << "click Command1";
+        << steps({"pick TargetList 0", "pick YearList 3", "click AddButton"}) << "click DateButton";
+    QTest::newRow("Add") << steps({"pick TargetList 0", "pick WeekdayList 3"}) << "click AddButton";
     QTest::newRow("new target after pieces")
-        << steps({"pick Combo1 0", "pick Combo3 3", "click Command1", "pick Combo4 2"})
-        << "pick Combo1 3";
+        << steps({"pick TargetList 0", "pick WeekdayList 3", "click AddButton", "pick MonthList 2"})
+        << "pick TargetList 3";
     QTest::newRow("year pick, its statement pending")
-        << steps({"pick Combo1 0", "pick Combo6 0", "click Command1"}) << "pick Combo5 0";
+        << steps({"pick TargetList 0", "pick DayList 0", "click AddButton"}) << "pick YearList 0";
     QTest::newRow("after an edit of the preview")
-        << steps({"pick Combo1 0", "pick Combo3 1", "click Command1", "type Text1 !"})
-        << "pick Combo4 1";
+        << steps(
+               {"pick TargetList 0", "pick WeekdayList 1", "click AddButton", "type PreviewBox !"})
+        << "pick MonthList 1";
 }
 
 void TestUndo::undoTakesBackOneStep()
@@ -149,9 +155,10 @@ void TestUndo::undoTakesBackOneStep()
     Seen start = seen(driver);
     // In the step, the keyboard is on the control that takes it: a click moves it there, but
     // for «Ввести», which leaves it where it was (in the own-text box).
-    const QByteArray control = step.section(u' ', 1, 1).toLatin1();
-    if (control != "Command2")
-        start.focus = driver.find(control.constData());
+    const Control *stepControl = control::named(step.section(u' ', 1, 1));
+    QVERIFY(stepControl);
+    if (!(*stepControl == control::OwnTextButton))
+        start.focus = driver.find(*stepControl);
     QVERIFY(driver.perform(step));
     const Seen after = seen(driver);
     QVERIFY(!(after == start));
@@ -181,7 +188,7 @@ void TestUndo::backToTheStartAndForward()
     WindowDriver driver;
     Seen start = seen(driver);
     // The first step is taken in the target list.
-    start.focus = driver.find("Combo1");
+    start.focus = driver.find(control::TargetList);
     const CompositionState initial;
     QVERIFY(driver.composeWorkedExample());
     QVERIFY(driver.waitOutYearCount());
@@ -197,8 +204,8 @@ void TestUndo::backToTheStartAndForward()
     // At the start there is nothing more to take back.
     undoKey();
     QVERIFY(seen(driver).state == initial);
-    for (const char *part : Parts)
-        QVERIFY2(!driver.isShown(part), part);
+    for (const Control &part : Parts)
+        QVERIFY2(!driver.isShown(part), part.plainName);
 
     for (qsizetype i = 0; i < stepCount; ++i)
         press(Qt::Key(redoKey), Qt::KeyboardModifiers(redoModifiers));
@@ -211,10 +218,11 @@ void TestUndo::yearStatementTakenBack()
 {
     WindowDriver driver;
     const CompositionState &state = driver.window().composition();
-    QVERIFY(driver.performAll(steps({"pick Combo1 0", "pick Combo3 3", "click Command1"})));
+    QVERIFY(
+        driver.performAll(steps({"pick TargetList 0", "pick WeekdayList 3", "click AddButton"})));
     Seen beforeYear = seen(driver);
-    beforeYear.focus = driver.find("Combo5");
-    QVERIFY(driver.pickInView("Combo5", 3));
+    beforeYear.focus = driver.find(control::YearList);
+    QVERIFY(driver.pickInView(control::YearList, 3));
     QVERIFY(driver.yearTimer()->isActive());
     QVERIFY(driver.waitOutYearCount());
     const Seen delivered = seen(driver);
@@ -242,7 +250,7 @@ void TestUndo::yearCountGoesOnUnderAnUndoneAdd()
 {
     WindowDriver driver;
     const CompositionState &state = driver.window().composition();
-    QVERIFY(driver.performAll(steps({"pick Combo1 0", "pick Combo5 0", "click Command1"})));
+    QVERIFY(driver.performAll(steps({"pick TargetList 0", "pick YearList 0", "click AddButton"})));
     QVERIFY(driver.yearTimer()->isActive());
     undoKey();
     QCOMPARE(state.joiner(), QString());
@@ -268,11 +276,12 @@ void TestUndo::textBoxKeepsItsOwnUndo()
 {
     WindowDriver driver;
     const CompositionState &state = driver.window().composition();
-    QVERIFY(driver.performAll(steps({"pick Combo1 0", "pick Combo3 3", "click Command1"})));
+    QVERIFY(
+        driver.performAll(steps({"pick TargetList 0", "pick WeekdayList 3", "click AddButton"})));
     const CompositionState composed = state;
-    auto *ownText = driver.find<QLineEdit>("Text4");
+    auto *ownText = driver.find<QLineEdit>(control::OwnTextBox);
     const QString typedBefore = ownText->text();
-    QVERIFY(driver.typeInto("Text4", QStringLiteral("xyz")));
+    QVERIFY(driver.typeInto(control::OwnTextBox, QStringLiteral("xyz")));
     // The first Ctrl+Z takes back the typing; the composition stays.
     undoKey();
     QCOMPARE(ownText->text(), typedBefore);
@@ -280,12 +289,12 @@ void TestUndo::textBoxKeepsItsOwnUndo()
     // With nothing of the box's own left, the next takes back the Add.
     undoKey();
     QCOMPARE(state.joiner(), QString());
-    QVERIFY(!driver.isShown("Frame4"));
+    QVERIFY(!driver.isShown(control::PiecePanel));
 
     // The preview's own typing, taken back, is taken back from the composition's preview too.
-    auto *preview = driver.window().findChild<QLineEdit *>(QStringLiteral("Text1"));
+    auto *preview = driver.find<QLineEdit>(control::PreviewBox);
     const QString shown = preview->text();
-    QVERIFY(driver.typeInto("Text1", QStringLiteral("!")));
+    QVERIFY(driver.typeInto(control::PreviewBox, QStringLiteral("!")));
     const QString typed = preview->text();
     QVERIFY(typed != shown);
     QCOMPARE(state.previewText(), typed);
@@ -301,9 +310,9 @@ void TestUndo::newStepDropsWhatWasTakenBack()
 {
     WindowDriver driver;
     const CompositionState &state = driver.window().composition();
-    QVERIFY(driver.performAll(steps({"pick Combo1 0", "pick Combo3 3"})));
+    QVERIFY(driver.performAll(steps({"pick TargetList 0", "pick WeekdayList 3"})));
     undoKey();
-    QVERIFY(driver.pickInView("Combo4", 0));
+    QVERIFY(driver.pickInView(control::MonthList, 0));
     const CompositionState withMonth = state;
     press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(state == withMonth);
@@ -314,10 +323,10 @@ void TestUndo::previewMenu()
 {
     WindowDriver driver;
     const CompositionState &state = driver.window().composition();
-    QVERIFY(driver.performAll(steps({"pick Combo1 0", "pick Combo3 3"})));
+    QVERIFY(driver.performAll(steps({"pick TargetList 0", "pick WeekdayList 3"})));
     const QString preview = state.previewText();
-    QVERIFY(driver.click("Command1"));
-    auto *box = driver.window().findChild<QLineEdit *>(QStringLiteral("Text1"));
+    QVERIFY(driver.click(control::AddButton));
+    auto *box = driver.find<QLineEdit>(control::PreviewBox);
 
     // Chooses the item whose text begins with the caption, with a click, once the menu is up.
     const auto choose = [box](const QString &caption, bool *enabled) {
@@ -349,11 +358,11 @@ void TestUndo::previewMenu()
     QVERIFY(enabled);
     QCOMPARE(state.joiner(), QString());
     QCOMPARE(state.previewText(), preview);
-    QVERIFY(!driver.isShown("Frame4"));
+    QVERIFY(!driver.isShown(control::PiecePanel));
     choose(QStringLiteral("Повторить"), &enabled);
     QVERIFY(enabled);
     QCOMPARE(state.joiner(), QStringLiteral("+"));
-    QVERIFY(driver.isShown("Frame4"));
+    QVERIFY(driver.isShown(control::PiecePanel));
     // Nothing to take again: the item is there, greyed.
     choose(QStringLiteral("Повторить"), &enabled);
     QVERIFY(!enabled);
@@ -363,13 +372,13 @@ void TestUndo::notUnderTheHelpOverlay()
 {
     WindowDriver driver;
     const CompositionState &state = driver.window().composition();
-    QVERIFY(driver.performAll(steps({"pick Combo1 0", "pick Combo3 3"})));
+    QVERIFY(driver.performAll(steps({"pick TargetList 0", "pick WeekdayList 3"})));
     const CompositionState composed = state;
-    QVERIFY(driver.click("Command5"));
+    QVERIFY(driver.click(control::HelpButton));
     undoKey();
     QVERIFY(state == composed);
-    QVERIFY(driver.click("Label17"));
-    QVERIFY(driver.isShown("Command1"));
+    QVERIFY(driver.click(control::HelpText));
+    QVERIFY(driver.isShown(control::AddButton));
 }
 
 QTEST_MAIN(TestUndo)

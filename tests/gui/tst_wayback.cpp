@@ -18,21 +18,23 @@ using namespace chisloplet::driver;
 
 namespace {
 
-constexpr const char *Parts[] = {"Frame4", "Command1", "Command4", "Label16"};
-constexpr const char *Lists[] = {"Combo1", "Combo3", "Combo4", "Combo5", "Combo6"};
+constexpr const Control Parts[] = {control::PiecePanel, control::AddButton, control::GenerateButton,
+                                   control::Hint};
+constexpr const Control Lists[] = {control::TargetList, control::WeekdayList, control::MonthList,
+                                   control::YearList, control::DayList};
 
 // What the main window shows and holds.
 QStringList seen(const WindowDriver &driver)
 {
     const MainWindow &window = driver.window();
-    QStringList now{window.findChild<QLineEdit *>(QStringLiteral("Text1"))->text(),
+    QStringList now{driver.find<QLineEdit>(control::PreviewBox)->text(),
                     assembleFunction(window.composition()),
                     window.focusWidget() ? window.focusWidget()->objectName() : QString()};
-    for (const char *part : Parts)
-        now << QStringLiteral("%1 %2").arg(QLatin1String(part)).arg(driver.isShown(part));
-    for (const char *list : Lists)
+    for (const Control &part : Parts)
+        now << QStringLiteral("%1 %2").arg(QLatin1String(part.plainName)).arg(driver.isShown(part));
+    for (const Control &list : Lists)
         now << QStringLiteral("%1 %2 %3")
-                   .arg(QLatin1String(list))
+                   .arg(QLatin1String(list.plainName))
                    .arg(driver.list(list)->currentIndex())
                    .arg(driver.list(list)->currentText());
     return now;
@@ -69,15 +71,15 @@ void TestWayBack::backAsItWas()
     QVERIFY(state.yearStatementPending());
     const CompositionState composed = state;
     QStringList before = seen(driver);
-    before[2] = QStringLiteral("Command4"); // the click on Generate takes the keyboard there
-    ResultWindow *result = driver.generate();
+    before[2] = QString::fromLatin1(
+        control::GenerateButton.name); // the click on Generate takes the keyboard there
+    ResultWindow *result = driver.openResult();
     QVERIFY(result);
-    QVERIFY(activate(result));
     const QString firstCode = driver.codeBox()->toPlainText();
     QVERIFY(!state.yearStatementPending());
 
     if (way == QLatin1String("menu")) {
-        QVERIFY(driver.chooseMenuItem("menyBack"));
+        QVERIFY(driver.chooseMenuItem(control::BackItem));
     } else {
         if (way == QLatin1String("phrase line"))
             driver.find(control::PhraseLine)->setFocus(Qt::TabFocusReason);
@@ -102,9 +104,8 @@ void TestWayBack::backAsItWas()
     QVERIFY(driver.waitOutYearCount());
 
     // Generate again, as the first time.
-    result = driver.generate();
+    result = driver.openResult();
     QVERIFY(result);
-    QVERIFY(activate(result));
     QCOMPARE(driver.codeBox()->toPlainText(), firstCode);
     QVERIFY(!driver.window().isVisible());
 }
@@ -112,9 +113,7 @@ void TestWayBack::backAsItWas()
 void TestWayBack::codeBoxTypingFirst()
 {
     WindowDriver driver;
-    QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3"})));
-    QVERIFY(driver.generate());
-    QVERIFY(activate(driver.window().resultWindow()));
+    QVERIFY(driver.openResult(steps({"pick TargetList 0", "click DateButton"})));
     QPlainTextEdit *code = driver.codeBox();
     const QString generated = code->toPlainText();
     QVERIFY(driver.typeInto(control::CodeBox, QStringLiteral("x")));
@@ -131,16 +130,14 @@ void TestWayBack::codeBoxTypingFirst()
 void TestWayBack::editedCodeAsksFirst()
 {
     WindowDriver driver;
-    QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3"})));
-    QVERIFY(driver.generate());
-    QVERIFY(activate(driver.window().resultWindow()));
+    QVERIFY(driver.openResult(steps({"pick TargetList 0", "click DateButton"})));
     QVERIFY(driver.typeInto(control::CodeBox, QStringLiteral("' mine")));
     const QString edited = driver.codeBox()->toPlainText();
     // Return keeps the default answer: stay, with the edits.
     QString question;
     {
         const DialogWatch watch = answerNextMessageBox(question);
-        QVERIFY(driver.chooseMenuItem("menyBack"));
+        QVERIFY(driver.chooseMenuItem(control::BackItem));
     }
     QVERIFY2(question.contains(QStringLiteral("пропадут")), qPrintable(question));
     QVERIFY(driver.window().resultWindow());
@@ -151,14 +148,11 @@ void TestWayBack::editedCodeAsksFirst()
 void TestWayBack::closingStillEnds()
 {
     WindowDriver driver;
-    QVERIFY(driver.performAll(steps({"pick Combo1 0", "pick Combo5 0"})));
-    QVERIFY(driver.generate());
-    QVERIFY(activate(driver.window().resultWindow()));
-    QVERIFY(driver.chooseMenuItem("menyBack"));
+    QVERIFY(driver.openResult(steps({"pick TargetList 0", "pick YearList 0"})));
+    QVERIFY(driver.chooseMenuItem(control::BackItem));
     QTRY_VERIFY(driver.window().isVisible());
-    ResultWindow *result = driver.generate();
+    ResultWindow *result = driver.openResult();
     QVERIFY(result);
-    QVERIFY(QTest::qWaitForWindowExposed(result));
     QSignalSpy ended(&driver.window(), &MainWindow::programEnded);
     QVERIFY(result->close());
     QCOMPARE(ended.size(), 1);

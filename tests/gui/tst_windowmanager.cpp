@@ -130,10 +130,8 @@ void TestWindowManager::mainWindowHasNoTaskBarEntry()
 void TestWindowManager::resultWindowIsAnOrdinaryWindow()
 {
     WindowDriver driver;
-    QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3"})));
-    ResultWindow *result = driver.generate();
+    ResultWindow *result = driver.openResult(steps({"pick TargetList 0", "click DateButton"}));
     QVERIFY(result);
-    QVERIFY(QTest::qWaitForWindowExposed(result));
     QVERIFY(!windowProperty(result, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_SKIP_TASKBAR")));
     const QList<quint32> type = windowProperty(result, "_NET_WM_WINDOW_TYPE");
     QVERIFY(!type.isEmpty());
@@ -153,10 +151,8 @@ void TestWindowManager::closeButtonOnly()
     WindowDriver driver;
     QWidget *window = &driver.window();
     if (result) {
-        QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3"})));
-        window = driver.generate();
+        window = driver.openResult(steps({"pick TargetList 0", "click DateButton"}));
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
     }
     const QList<quint32> hints = windowProperty(window, "_MOTIF_WM_HINTS");
     QVERIFY(hints.size() >= 3);
@@ -207,13 +203,11 @@ void TestWindowManager::backFromTheResultWindowStaysOutOfTaskBars()
     QWidget *window = &driver.window();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTRY_VERIFY(skipsTaskBars(window));
-    QVERIFY(driver.performAll(steps({"pick Combo1 0", "click Command3"})));
-    ResultWindow *result = driver.generate();
+    ResultWindow *result = driver.openResult(steps({"pick TargetList 0", "click DateButton"}));
     QVERIFY(result);
-    QVERIFY(QTest::qWaitForWindowExposed(result));
     // Hidden, the window is withdrawn, and the window manager drops what it knew of it.
     QTRY_VERIFY(windowProperty(window, "WM_STATE").value(0) != NormalState);
-    QVERIFY(driver.chooseMenuItem("menyBack"));
+    QVERIFY(driver.chooseMenuItem(control::BackItem));
     // Once the window manager has taken it on again, it is left out of task bars as at its
     // first show.
     QTRY_COMPARE(windowProperty(window, "WM_STATE").value(0), NormalState);

@@ -128,8 +128,8 @@ int copyCodeAndEnd()
     WindowDriver driver;
     QObject::connect(&driver.window(), &MainWindow::programEnded, qApp,
                      [] { QCoreApplication::exit(0); });
-    ResultWindow *result = driver.composeWorkedExample() ? driver.generate() : nullptr;
-    if (!result || !activate(result))
+    ResultWindow *result = driver.openResult(workedExampleSteps());
+    if (!result)
         return 1;
     QTest::keyClick(driver.codeBox(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(driver.codeBox(), Qt::Key_C, Qt::ControlModifier);
@@ -174,10 +174,7 @@ void TestWindowsDesktop::initTestCase()
 void TestWindowsDesktop::clipboardHoldsUnicodeAndAnsiText()
 {
     WindowDriver driver;
-    QVERIFY(driver.composeWorkedExample());
-    ResultWindow *result = driver.generate();
-    QVERIFY(result);
-    QVERIFY(activate(result));
+    QVERIFY(driver.openResult(workedExampleSteps()));
     QVERIFY(emptyClipboard());
     QTest::keyClick(driver.codeBox(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(driver.codeBox(), Qt::Key_C, Qt::ControlModifier);
@@ -215,15 +212,25 @@ void TestWindowsDesktop::codeStaysOnClipboardAfterProgramEnd()
     QCOMPARE(fromCodePage1251(clipboardAnsiText()), unicode);
 }
 
+namespace {
+
+// A control of a window that runs without a driver.
+template <typename Widget> Widget *childOf(const QWidget &window, Control control)
+{
+    return window.findChild<Widget *>(QString::fromLatin1(control.name));
+}
+
+} // namespace
+
 void TestWindowsDesktop::regionalSettingsFillTitleAndLists()
 {
     // As the program starts: today, and the regional settings as Windows gives them.
     RecordingLinkOpener links;
     const QDate today = QDate::currentDate();
     MainWindow window(today, QLocale::system(), links);
-    auto entries = [&window](const char *name) {
+    auto entries = [&window](Control name) {
         QStringList texts;
-        if (const auto *list = window.findChild<PickList *>(QString::fromLatin1(name))) {
+        if (const auto *list = childOf<PickList>(window, name)) {
             for (int i = 0; i < list->count(); ++i)
                 texts.append(list->itemText(i));
         }
@@ -237,32 +244,32 @@ void TestWindowsDesktop::regionalSettingsFillTitleAndLists()
     QCOMPARE(window.windowTitle(), prepareToday(today, QLocale::system()).startupCaption);
 
     const QString shortDate = windowsDate(today, DATE_SHORTDATE);
-    QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("Text5"))->text(), shortDate);
+    QCOMPARE(childOf<QLineEdit>(window, control::DateBox)->text(), shortDate);
 
     // Windows counts the first day of the week from 0 for Monday.
     const int firstDay = windowsLocaleInfo(LOCALE_IFIRSTDAYOFWEEK).toInt() + 1;
     const int weekdayNumber = (today.dayOfWeek() - firstDay + 7) % 7 + 1;
-    const QStringList weekdays = entries("Combo3");
+    const QStringList weekdays = entries(control::WeekdayList);
     QCOMPARE(weekdays.value(0), QString::number(weekdayNumber));
     QCOMPARE(weekdays.value(3), weekday);
     QCOMPARE(weekdays.value(4), windowsDate(today, 0, L"ddd"));
 
-    const QStringList months = entries("Combo4");
+    const QStringList months = entries(control::MonthList);
     QCOMPARE(months.value(1), windowsLocaleInfo(LOCALE_SMONTHNAME1 + LCTYPE(today.month() - 1)));
 
     // What the function prints today, as the result window says: Windows' own names and short
     // date, the ones Visual Basic reads (GetLocaleInfoEx, GetDateFormatEx), not the toolkit's.
     WindowDriver driver(today, QLocale::system());
     QVERIFY(driver.performAll(
-        steps({"pick Combo1 5", "pick Combo3 4", "click Command1", "pick Combo3 3",
-               "click Command1", "pick Combo4 1", "click Command1", "click Command3"})));
+        steps({"pick TargetList 5", "pick WeekdayList 4", "click AddButton", "pick WeekdayList 3",
+               "click AddButton", "pick MonthList 1", "click AddButton", "click DateButton"})));
     QVERIFY(driver.generate());
     const LCTYPE day = LCTYPE(today.dayOfWeek() - 1); // LOCALE_S*DAYNAME1 is Monday
     const QString shortName = windowsLocaleInfo(LOCALE_SABBREVDAYNAME1 + day);
     const QString fullName = windowsLocaleInfo(LOCALE_SDAYNAME1 + day);
     const QString monthName = windowsLocaleInfo(LOCALE_SMONTHNAME1 + LCTYPE(today.month() - 1));
     QVERIFY(!shortName.isEmpty() && !fullName.isEmpty() && !monthName.isEmpty());
-    QCOMPARE(driver.find<QLineEdit>("Text2")->text(),
+    QCOMPARE(driver.find<QLineEdit>(control::PhraseLine)->text(),
              QStringLiteral("  ") + shortName + QStringLiteral("  ") + fullName +
                  QStringLiteral("  ") + monthName + shortDate);
     // Where the toolkit's own names for the system's locale differ, the record says so.
@@ -340,9 +347,9 @@ void TestWindowsDesktop::linksGoToTheShell()
 {
     // The two targets as the help overlay's links give them.
     WindowDriver driver;
-    QVERIFY(driver.click("Command5"));
-    QVERIFY(driver.click("Label20"));
-    QVERIFY(driver.click("Label18"));
+    QVERIFY(driver.click(control::HelpButton));
+    QVERIFY(driver.click(control::HomepageLink));
+    QVERIFY(driver.click(control::EmailLink));
     const QList<QUrl> targets = driver.links().targets;
     QCOMPARE(targets.size(), 2);
     QCOMPARE(targets.at(0).scheme(), QStringLiteral("https"));
