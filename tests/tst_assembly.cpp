@@ -212,7 +212,7 @@ void TestAssembly::ownTextPastTheProcedureLimit_data()
 {
     QTest::addColumn<QString>("unit");
     QTest::addColumn<int>("fits"); // repeats of unit that keep the function within 64 KB
-    // The figures the README gives, for an own text alone on the place «Chisloplet =».
+    // The figures docs/generated-code.md gives, for an own text alone on the place «Chisloplet =».
     QTest::newRow("Windows-1251 letters") << u"ж"_s << 64830;
     QTest::newRow("double quotes, doubled") << u"\""_s << 32415;
     QTest::newRow("four-digit ChrW") << u"ә"_s << 5911;
