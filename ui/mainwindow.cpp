@@ -118,8 +118,7 @@ Widget *place(QWidget *parent, QStringView name, QRect geometry, Args &&...args)
 } // namespace
 
 MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
-    : QWidget(nullptr,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, mainWindowFlags()),
       m_links(links), m_today(today), m_runTimeSettings(runTimeSettings(today, locale)),
       m_yearTimer(this)
 {
@@ -144,7 +143,7 @@ MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
     setAccessibleNames();
     setToolTips();
     FocusRing::install(this);
-    // A close button only, from the flags above; and no task-bar entry.
+    // No task-bar entry while the window is shown.
     leaveOutOfTaskBars(this);
     m_preview->setFocus();
 }
