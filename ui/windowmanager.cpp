@@ -97,7 +97,9 @@ Qt::WindowFlags mainWindowFlags()
     const Qt::WindowFlags titleAndClose =
         Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 #if defined(Q_OS_WIN)
-    return Qt::Window | titleAndClose | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
+    // The fixed-size hint gives the thin dialog frame, without the resizing edge.
+    return Qt::Window | titleAndClose | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+           Qt::MSWindowsFixedSizeDialogHint;
 #else
     return Qt::Tool | titleAndClose;
 #endif
