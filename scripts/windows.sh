@@ -131,7 +131,8 @@ check_installer() {
     log=$(winepath -u "$(wine cmd /c echo %TEMP% | tr -d '\r')")/chisloplet-setup.log
     wine "$unix_dir/chisloplet.exe" &
     local program=$! tries=0
-    until wine tasklist 2>/dev/null | grep -qi '^chisloplet\.exe'; do
+    # Running, its exe cannot be opened for writing: cmd says so (and says nothing else here).
+    until [[ -n $(wine cmd /c "type nul >> \"$dir\\chisloplet.exe\"" 2>&1 | tr -d '\r\n') ]]; do
         ((++tries < 60)) || { echo "installer: the installed program did not start" >&2; return 1; }
         sleep 0.5
     done
