@@ -196,13 +196,14 @@ if ! git diff --quiet HEAD; then
     echo "The work tree has uncommitted changes: no build from a fresh clone to compare"
 else
     git clone -q --no-hardlinks "$root" "$again/clone"
-    clone_env=(CHISLOPLET_QT_PREFIX="$CHISLOPLET_QT_PREFIX")
-    [[ ${CHISLOPLET_REPRODUCE_QT:-} == 1 ]] && clone_env=(CHISLOPLET_CACHE="$again/cache")
+    clone_qt="the same Qt"
+    [[ ${CHISLOPLET_REPRODUCE_QT:-} == 1 ]] && clone_qt="a Qt built again in $again/cache"
     (
         cd "$again/clone"
-        export "${clone_env[@]}"
-        [[ -n ${CHISLOPLET_QT_PREFIX:-} ]] ||
+        if [[ ${CHISLOPLET_REPRODUCE_QT:-} == 1 ]]; then
+            export CHISLOPLET_CACHE=$again/cache
             CHISLOPLET_QT_PREFIX=$(packaging/windows/build-qt.sh | tail -n 1)
+        fi
         export CHISLOPLET_QT_PREFIX
         cmake --preset windows -DBUILD_TESTING=OFF >/dev/null
         cmake --build --preset windows --parallel "$jobs" --target chisloplet >/dev/null
@@ -210,8 +211,8 @@ else
             "$CHISLOPLET_QT_PREFIX/../source" "$version" "$again/clone-packed"
     )
     same "$again/clone-packed"
-    echo "Reproducible: a fresh clone in $again/clone, built and packed, gives the same files" \
-        "(Qt: ${CHISLOPLET_REPRODUCE_QT:+built again in a cache of its own}${CHISLOPLET_REPRODUCE_QT:-the same})"
+    echo "Reproducible: a fresh clone in another folder, built with $clone_qt and packed," \
+        "gives the same files"
 fi
 rm -rf "$again"
 stage_done "Reproducibility"
@@ -219,7 +220,8 @@ stage_done "Reproducibility"
 LC_ALL=C
 for file in "${files[@]}"; do
     size=$(stat -c %s "$out/$file")
-    printf '%-36s %9d bytes  %s\n' "build/windows/$file" "$size" "$(numfmt --to=iec-i --suffix=B "$size")"
+    awk -v name="build/windows/$file" -v size="$size" \
+        'BEGIN { printf "%-46s %9d bytes = %6.2f MiB = %6.2f MB\n", name, size, size / 1048576, size / 1e6 }'
 done
 echo "Kept for the next run: the cross-built program and tests in build/windows/cmake" \
     "($(du -sh "$tree" | cut -f1)), the static Qt in $cache ($(du -sh "$cache" | cut -f1))"
