@@ -200,6 +200,8 @@ else
     [[ ${CHISLOPLET_REPRODUCE_QT:-} == 1 ]] && clone_qt="a Qt built again in $again/cache"
     (
         cd "$again/clone"
+        # The build's messages as at its start, not in the tests' Russian.
+        export LC_ALL=C
         if [[ ${CHISLOPLET_REPRODUCE_QT:-} == 1 ]]; then
             export CHISLOPLET_CACHE=$again/cache
             CHISLOPLET_QT_PREFIX=$(packaging/windows/build-qt.sh | tail -n 1)

@@ -137,14 +137,26 @@ SOURCES
     apt_options=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
         -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir" -o Debug::NoLocking=1
         -o APT::Sandbox::User="$(id -un)")
-    apt-get -q "${apt_options[@]}" update
+    # What apt and dpkg-source say goes to a log, shown if they fail: dpkg-source warns of
+    # Debian's own cve-2023-24607.patch, which changes one file twice and applies cleanly.
+    fetch_log=$cache/src/qt6-base-$qt_source_version-fetch.log
     fetch=$(mktemp -d "$cache/src/fetch.XXXXXX")
-    (cd "$fetch" && apt-get -q "${apt_options[@]}" source --download-only "qt6-base=$qt_source_version")
-    dpkg-source --no-check -x "$fetch/qt6-base_$qt_source_version.dsc" "$fetch/tree"
+    if ! (
+        export LC_ALL=C
+        apt-get -q "${apt_options[@]}" update
+        cd "$fetch"
+        apt-get -q "${apt_options[@]}" source --download-only "qt6-base=$qt_source_version"
+        dpkg-source --no-check -x "$fetch/qt6-base_$qt_source_version.dsc" "$fetch/tree"
+    ) >"$fetch_log" 2>&1; then
+        cat "$fetch_log"
+        exit 1
+    fi
     mv "$fetch/tree" "$source_dir"
     rm -rf "$fetch"
+    stage_done "Qt's source fetched, checked and unpacked (the messages: $fetch_log)"
+else
+    echo "Qt's source: at hand in $source_dir"
 fi
-stage_done "Qt's source (fetched, checked, unpacked)"
 
 stage_start
 build=$dir/build
