@@ -118,9 +118,8 @@ Widget *place(QWidget *parent, QStringView name, QRect geometry, Args &&...args)
 } // namespace
 
 MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
-    : QWidget(nullptr, mainWindowFlags()),
-      m_links(links), m_today(today), m_runTimeSettings(runTimeSettings(today, locale)),
-      m_yearTimer(this)
+    : QWidget(nullptr, mainWindowFlags()), m_links(links), m_today(today),
+      m_runTimeSettings(runTimeSettings(today, locale)), m_yearTimer(this)
 {
     registerAccessibility();
     renewAccessible(this);
