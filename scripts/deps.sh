@@ -61,32 +61,29 @@ screenshot_packages=(
     openbox
     x11-utils
 )
-package_packages=(
+# The Debian tools (dpkg-architecture, dpkg-parsechangelog, dpkg-source) that the package
+# build and the Windows build both call.
+dpkg_tool_packages=(
     dpkg-dev
+)
+package_packages=(
     debhelper
     lintian
 )
-# The Windows build (scripts/windows.sh): the cross compiler, the tools that fetch and build Qt's
-# source, the host's translation tools and Qt's Russian texts, which the exe embeds, wine to run
-# the tests on a display of its own, and the packers.
+# The Windows build (scripts/windows.sh), beyond the program's own build and its tests (the
+# host's CMake, Qt tools, Qt's Russian texts, which the exe embeds, Xvfb and the fonts): the
+# cross compiler, the keyring that checks Qt's source and the tools that build it, wine to run
+# the tests, git for the source archive and the clone that checks reproducibility, the packers.
 windows_packages=(
-    cmake
-    ninja-build
-    qt6-base-dev
-    qt6-tools-dev
-    qt6-l10n-tools
-    qt6-translations-l10n
     g++-mingw-w64-x86-64-posix
-    dpkg-dev
     debian-archive-keyring
     perl
     python3
     locales
     wine
     wine64
-    xvfb
-    xauth
-    fonts-dejavu-core
+    git
+    xz-utils
     zip
     nsis
 )
@@ -100,9 +97,9 @@ build) wanted=("${build_packages[@]}") ;;
 test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
 bench) wanted=("${build_packages[@]}") ;;
 screenshots) wanted=("${build_packages[@]}" "${screenshot_packages[@]}") ;;
-package) wanted=("${build_packages[@]}" "${package_packages[@]}") ;;
+package) wanted=("${build_packages[@]}" "${dpkg_tool_packages[@]}" "${package_packages[@]}") ;;
 autopkgtest) mapfile -t wanted < <(control_packages debian/tests/control Depends) ;;
-windows) wanted=("${windows_packages[@]}") ;;
+windows) wanted=("${build_packages[@]}" "${dpkg_tool_packages[@]}" "${windows_packages[@]}") ;;
 *)
     echo "usage: $0 build|test|bench|screenshots|package|autopkgtest|windows" >&2
     exit 2

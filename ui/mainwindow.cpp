@@ -128,10 +128,8 @@ Widget *place(QWidget *parent, QStringView name, QRect geometry, Args &&...args)
 } // namespace
 
 MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
-    : QWidget(nullptr,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_links(links), m_today(today), m_runTimeSettings(runTimeSettings(today, locale)),
-      m_yearTimer(this)
+    : QWidget(nullptr, mainWindowFlags()), m_links(links), m_today(today),
+      m_runTimeSettings(runTimeSettings(today, locale)), m_yearTimer(this)
 {
     registerAccessibility();
     showToolTipsReadably();
@@ -156,7 +154,7 @@ MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
     setToolTips();
     FocusRing::install(this);
     ArrowKeysPassOver::install(this, m_generateButton);
-    // A close button only, from the flags above; and no task-bar entry.
+    // No task-bar entry while the window is shown.
     leaveOutOfTaskBars(this);
     m_preview->setFocus();
 }

@@ -3,7 +3,9 @@
 
 #include "windowmanager.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 
 #if defined(CHISLOPLET_X11)
@@ -12,6 +14,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#endif
+
+#if defined(Q_OS_WIN)
+#include <windows.h>
+
+#include <shobjidl.h>
 #endif
 
 namespace chisloplet {
@@ -40,6 +48,63 @@ xcb_connection_t *x11Connection()
 } // namespace
 #endif
 
+#if defined(Q_OS_WIN)
+namespace {
+
+// Adds the window's button to the task bar or takes it away, through the shell's task-bar
+// list. Without the shell (no COM on the offscreen platform) nothing changes.
+void setTaskBarButton(QWidget *window, bool listed)
+{
+    ITaskbarList *taskBar = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_TaskbarList, nullptr, CLSCTX_INPROC_SERVER, IID_ITaskbarList,
+                                reinterpret_cast<void **>(&taskBar))))
+        return;
+    if (SUCCEEDED(taskBar->HrInit())) {
+        const auto handle = reinterpret_cast<HWND>(window->winId());
+        if (listed)
+            taskBar->AddTab(handle);
+        else
+            taskBar->DeleteTab(handle);
+    }
+    taskBar->Release();
+}
+
+// The shell lists a window when it is shown: its button goes once the showing is done.
+class TaskBarButtonRemover : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *window = static_cast<QWidget *>(watched);
+            QTimer::singleShot(0, window, [window] {
+                if (!window->isMinimized())
+                    setTaskBarButton(window, false);
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
+#endif
+
+Qt::WindowFlags mainWindowFlags()
+{
+    const Qt::WindowFlags titleAndClose =
+        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+#if defined(Q_OS_WIN)
+    // The fixed-size hint gives the thin dialog frame, without the resizing edge.
+    return Qt::Window | titleAndClose | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+           Qt::MSWindowsFixedSizeDialogHint;
+#else
+    return Qt::Tool | titleAndClose;
+#endif
+}
+
 void followMinimised(QWidget *window)
 {
 #if defined(CHISLOPLET_X11)
@@ -66,6 +131,9 @@ void followMinimised(QWidget *window)
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(connection);
+#elif defined(Q_OS_WIN)
+    if (window->testAttribute(Qt::WA_WState_Created))
+        setTaskBarButton(window, window->isMinimized());
 #else
     Q_UNUSED(window);
 #endif
@@ -114,6 +182,8 @@ void leaveOutOfTaskBars(QWidget *window)
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1,
                         &skipTaskbar);
     xcb_flush(connection);
+#elif defined(Q_OS_WIN)
+    window->installEventFilter(new TaskBarButtonRemover(window));
 #else
     Q_UNUSED(window);
 #endif

@@ -4,7 +4,7 @@
 """Writes the third-party notices of the Windows program and copies the licence texts they
 name: Qt itself, from its LICENSES folder, and each library that Qt builds into the program, from
 the qt_attribution.json that Qt keeps beside that library's source.
-Usage: collect-licences.py QT_SOURCE_DIR QT_SOURCE_VERSION OUTPUT_DIR"""
+Usage: collect-licences.py QT_SOURCE_DIR QT_SOURCE_VERSION VERSION OUTPUT_DIR"""
 import json
 import shutil
 import sys
@@ -14,7 +14,7 @@ from pathlib import Path
 ATTRIBUTED = [
     "src/3rdparty/zlib", "src/3rdparty/libpng", "src/3rdparty/freetype",
     "src/3rdparty/harfbuzz-ng", "src/3rdparty/pcre2", "src/3rdparty/double-conversion",
-    "src/3rdparty/md4c", "src/3rdparty/tinycbor", "src/3rdparty/easing", "src/3rdparty/md4",
+    "src/3rdparty/tinycbor", "src/3rdparty/easing", "src/3rdparty/md4",
     "src/3rdparty/md5", "src/3rdparty/sha1", "src/3rdparty/sha3", "src/3rdparty/rfc6234",
     "src/3rdparty/blake2", "src/3rdparty/icc", "src/corelib/kernel", "src/corelib/text",
     "src/corelib/tools", "src/gui/painting", "src/gui/text",
@@ -34,8 +34,17 @@ version 3 (licences/LGPL-3.0-only.txt; Qt may also be used under GPL 2 or 3).
 The corresponding source of Qt is Debian's source package qt6-base {source_version}
 (https://snapshot.debian.org/package/qt6-base/{source_version}/, or
 "apt-get source qt6-base={source_version}" on Debian 12), built as packaging/windows/build-qt.sh
-in Chisloplet's source does it. Chisloplet's own source is MIT-licensed (LICENSE.txt), so the
-program can be rebuilt and relinked with a changed Qt: see the Windows section of its README.
+in Chisloplet's source does it. Chisloplet's own source, MIT-licensed (LICENSE.txt), is
+chisloplet-{version}-source.tar.xz, published beside this program's ZIP and installer. On
+Debian 12, in the folder of that source, two commands rebuild chisloplet.exe, Qt included:
+
+    scripts/deps.sh windows
+    scripts/windows.sh
+
+The first installs the Debian packages the build needs; the second fetches and builds Qt,
+then builds, tests and packs the program into build/windows/. To relink the program with a
+changed Qt, build that Qt as build-qt.sh does and run the second command with
+CHISLOPLET_QT_PREFIX set to its installation folder (its source beside it, in ../source).
 
 The compiler's run-time libraries are linked in as well: libstdc++ and libgcc (GPL 3 with the
 GCC Runtime Library Exception; licences/gcc-runtime.txt) and mingw-w64's C run time and
@@ -55,13 +64,15 @@ def attributions(source):
 
 
 def main():
-    source, source_version, out = Path(sys.argv[1]), sys.argv[2], Path(sys.argv[3])
+    source, source_version, version, out = (Path(sys.argv[1]), sys.argv[2], sys.argv[3],
+                                            Path(sys.argv[4]))
     licences = out / "licences"
     licences.mkdir(parents=True, exist_ok=True)
     for name in QT_LICENCES:
         shutil.copy(source / "LICENSES" / name, licences / name)
     qt_version = source_version.split("+")[0]
-    notices = [HEADER.format(qt_version=qt_version, source_version=source_version)]
+    notices = [HEADER.format(qt_version=qt_version, source_version=source_version,
+                             version=version)]
     for folder, entry in attributions(source):
         files = entry.get("LicenseFile") or []
         files = [files] if isinstance(files, str) else files

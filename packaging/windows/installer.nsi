@@ -6,6 +6,9 @@
 ;          -DOUTFILE=<setup.exe> installer.nsi
 ; A 64-bit installer, as the program: it starts on 64-bit Windows only, and writes the
 ; 64-bit view of the registry.
+; While the program runs its exe cannot be replaced or removed: the installer and the
+; uninstaller ask to close it first. Run silently (/S) they stop instead, with exit code 2 and
+; the reason in %TEMP%\chisloplet-setup.log; neither reports success while old files stay.
 Target amd64-unicode
 SetCompressor /SOLID lzma
 !include MUI2.nsh
@@ -13,6 +16,7 @@ SetCompressor /SOLID lzma
 !define APP_NAME "Числоплёт"
 !define APP_KEY "Chisloplet"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP_KEY}"
+!define SETUP_LOG "$TEMP\chisloplet-setup.log"
 
 Name "${APP_NAME}"
 OutFile "${OUTFILE}"
@@ -20,6 +24,8 @@ RequestExecutionLevel user
 InstallDir "$LOCALAPPDATA\Programs\${APP_KEY}"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "${APP_NAME} ${VERSION}"
+; A file that cannot be written stops the installation: it is never skipped.
+AllowSkipFiles off
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=1049 "ProductName" "${APP_NAME}"
 VIAddVersionKey /LANG=1049 "FileDescription" "Установка программы ${APP_NAME}"
@@ -41,7 +47,46 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "© 2026 The Chisloplet authors, MIT
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Russian"
 
+LangString ProgramRunning ${LANG_RUSSIAN} "${APP_NAME} запущен. Закройте программу и нажмите «Повторить»."
+LangString NotInstalled ${LANG_RUSSIAN} "Установка прервана: ${APP_NAME} запущен, его файлы в $INSTDIR не заменены."
+LangString NotWritten ${LANG_RUSSIAN} "Установка прервана: не удалось записать файлы в $INSTDIR."
+LangString NotRemoved ${LANG_RUSSIAN} "Удаление прервано: ${APP_NAME} запущен, его файлы в $INSTDIR не удалены."
+
+; Stops the installation or the removal with the reason on the stack: shown in the window's
+; list, and written to the log for a silent run.
+!macro FailFunction UN
+Function ${UN}Fail
+    Exch $0
+    DetailPrint $0
+    FileOpen $1 "${SETUP_LOG}" w
+    FileWriteUTF16LE /BOM $1 "$0$\r$\n"
+    FileClose $1
+    SetErrorLevel 2
+    Abort $0
+FunctionEnd
+!macroend
+!insertmacro FailFunction ""
+!insertmacro FailFunction "un."
+
+; Whether the program runs from $INSTDIR: Windows keeps a running exe from being opened for
+; writing. Asks to close it (Retry), and stops with the reason otherwise.
+!macro StopWhileRunning UN REASON
+    IfFileExists "$INSTDIR\chisloplet.exe" 0 closed
+    retry:
+    ClearErrors
+    FileOpen $0 "$INSTDIR\chisloplet.exe" a
+    IfErrors 0 writable
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(ProgramRunning)" /SD IDCANCEL IDRETRY retry
+    Push "${REASON}"
+    Call ${UN}Fail
+    writable:
+    FileClose $0
+    closed:
+!macroend
+
 Section "${APP_NAME}"
+    !insertmacro StopWhileRunning "" "$(NotInstalled)"
+    ClearErrors
     SetOutPath "$INSTDIR"
     File "${STAGE}/chisloplet.exe"
     File "${STAGE}/LICENSE.txt"
@@ -51,6 +96,9 @@ Section "${APP_NAME}"
     File "${STAGE}/licences/*"
     SetOutPath "$INSTDIR"
     WriteUninstaller "$INSTDIR\uninstall.exe"
+    IfErrors 0 +3
+    Push "$(NotWritten)"
+    Call Fail
     CreateShortCut "$SMPROGRAMS\${APP_NAME}.lnk" "$INSTDIR\chisloplet.exe"
 
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${APP_NAME}"
@@ -66,6 +114,7 @@ Section "${APP_NAME}"
 SectionEnd
 
 Section "Uninstall"
+    !insertmacro StopWhileRunning "un." "$(NotRemoved)"
     Delete "$SMPROGRAMS\${APP_NAME}.lnk"
     Delete "$INSTDIR\chisloplet.exe"
     Delete "$INSTDIR\LICENSE.txt"

@@ -218,10 +218,17 @@ void TestStartState::windowFrame()
     QCOMPARE(window.minimumSize(), window.maximumSize());
     const Qt::WindowFlags flags = window.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+#if defined(Q_OS_WIN)
+    // Windows leaves a tool window out of Alt+Tab and gives it no minimise button: an
+    // ordinary window, whose task-bar button the program takes away.
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QCOMPARE(window.windowType(), Qt::Window);
+#else
     // A tool window is what keeps it out of the task bar.
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QCOMPARE(window.windowType(), Qt::Tool);
+#endif
     QVERIFY(!window.windowIcon().isNull());
 }
 

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -396,6 +397,42 @@ void TestWindowsDesktop::linksGoToTheShell()
                                   targets.at(1).toString(QUrl::FullyEncoded)}));
 }
 
+namespace {
+
+// The program's visible top-level window, found as the task bar and screen readers find it.
+HWND visibleWindowOf(DWORD processId)
+{
+    struct Search
+    {
+        DWORD processId;
+        HWND found;
+    } search{processId, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM parameter) -> BOOL {
+            auto *search = reinterpret_cast<Search *>(parameter);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner != search->processId || !IsWindowVisible(window))
+                return TRUE;
+            search->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+QString titleOf(HWND window)
+{
+    wchar_t title[512] = {};
+    GetWindowTextW(window, title, 512);
+    return QString::fromWCharArray(title);
+}
+
+} // namespace
+
+// The main window as the started program shows it: its title, and a frame that Windows keeps
+// reachable (in Alt+Tab, which leaves tool windows out, and with a minimise button), fixed in
+// size, with no maximise button.
 void TestWindowsDesktop::programOpensWithRussianTitle()
 {
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../../ui/") +
@@ -405,36 +442,33 @@ void TestWindowsDesktop::programOpensWithRussianTitle()
     chisloplet.start(program, {});
     QVERIFY(chisloplet.waitForStarted());
     const DWORD id = DWORD(chisloplet.processId());
+    auto stop = qScopeGuard([&chisloplet] {
+        chisloplet.kill();
+        chisloplet.waitForFinished();
+    });
 
-    // The program's visible top-level window, found as the task bar and screen readers find it.
-    struct Search
-    {
-        DWORD processId;
-        QString title;
-    } search{id, {}};
-    auto findTitle = [&search] {
-        search.title.clear();
-        EnumWindows(
-            [](HWND window, LPARAM parameter) -> BOOL {
-                auto *search = reinterpret_cast<Search *>(parameter);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
-                if (owner != search->processId || !IsWindowVisible(window))
-                    return TRUE;
-                wchar_t title[512] = {};
-                GetWindowTextW(window, title, 512);
-                search->title = QString::fromWCharArray(title);
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        return !search.title.isEmpty();
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(findTitle(), 30000);
-    const QString expected = prepareToday(QDate::currentDate(), QLocale::system()).startupCaption;
-    chisloplet.kill();
-    chisloplet.waitForFinished();
-    QCOMPARE(search.title, expected);
-    QVERIFY(search.title.contains(u"Сегодня"));
+    HWND window = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((window = visibleWindowOf(id)) && !titleOf(window).isEmpty(), 30000);
+    const QString title = titleOf(window);
+    QCOMPARE(title, prepareToday(QDate::currentDate(), QLocale::system()).startupCaption);
+    QVERIFY(title.contains(u"Сегодня"));
+
+    const auto style = LONG_PTR(GetWindowLongPtrW(window, GWL_STYLE));
+    const auto extendedStyle = LONG_PTR(GetWindowLongPtrW(window, GWL_EXSTYLE));
+    QVERIFY(style & WS_CAPTION);
+    QVERIFY(style & WS_SYSMENU);
+    QVERIFY(style & WS_MINIMIZEBOX);
+    QVERIFY(!(style & WS_MAXIMIZEBOX));
+    QVERIFY(!(style & WS_THICKFRAME));
+    QVERIFY(!(extendedStyle & WS_EX_TOOLWINDOW));
+    QVERIFY(!GetWindow(window, GW_OWNER));
+
+    // Minimised by its button (the system command it sends), and back.
+    PostMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(IsIconic(window), 10000);
+    PostMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!IsIconic(window) && IsWindowVisible(window), 10000);
+    QCOMPARE(titleOf(window), title);
 }
 
 int main(int argc, char *argv[])
