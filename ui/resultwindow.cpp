@@ -13,9 +13,9 @@
 #include "windowmanager.h"
 
 #include "assembly.h"
+#include "atomicsave.h"
 #include "catalogue.h"
 #include "modulefile.h"
-#include "wholefile.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -449,7 +449,7 @@ void ResultWindow::saveAsModule()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
-    const QString failure = saveWholeFile(path, std::get<QByteArray>(module));
+    const QString failure = saveAtomically(path, std::get<QByteArray>(module));
     if (!failure.isEmpty()) {
         //: Shown when the module could not be written; %1 is the file, %2 the reason.
         showSaveFailure(tr("Не удалось сохранить модуль в файл «%1»: %2.")
