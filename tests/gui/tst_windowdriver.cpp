@@ -5,6 +5,7 @@
 // control name that both windows use finds nothing rather than whichever comes first.
 #include "windowdriver.h"
 
+#include <QPlainTextEdit>
 #include <QTest>
 
 using namespace chisloplet;
