@@ -13,7 +13,7 @@
 #include "catalogue.h"
 #include "clicks.h"
 #include "focusring.h"
-#include "helplinks.h"
+#include "helpoverlay.h"
 #include "linkopener.h"
 #include "picklist.h"
 #include "resultwindow.h"
@@ -23,13 +23,13 @@
 #include "windowmanager.h"
 
 #include <QCloseEvent>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
+#include <QUrlQuery>
 
 #include <algorithm>
 #include <iterator>
@@ -114,6 +114,20 @@ template <std::size_t N> bool isOneOf(const QKeyEvent *event, const QKeyCombinat
 {
     const QKeyCombination pressed(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key()));
     return std::find(std::begin(keys), std::end(keys), pressed) != std::end(keys);
+}
+
+constexpr QStringView EmailSubject = u"Письмо_из_программы";
+
+// A new message to the shown address, with the program's subject line.
+QUrl emailTarget(const QString &shownAddress)
+{
+    QUrl target;
+    target.setScheme(QStringLiteral("mailto"));
+    target.setPath(shownAddress);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("Subject"), EmailSubject.toString());
+    target.setQuery(query);
+    return target;
 }
 
 template <typename Widget, typename... Args>
@@ -263,52 +277,21 @@ void MainWindow::createPanel()
 void MainWindow::createHelpOverlay()
 {
     using namespace appearance;
-    m_help = place<QFrame>(this, u"Frame9", twips(-30, 300, 10995, 2595));
-    setBackground(m_help, PureBlue);
-    Clicks::on(m_help, QAccessible::Pane);
-    m_help->hide();
-
+    m_help =
+        new HelpOverlay(this, u"Frame9", twips(-30, 300, 10995, 2595), HelpOverlay::Surface::Hides);
+    m_help->setCovered(m_composingControls);
+    m_help->setFocusBack(HelpOverlay::FocusBack::ToBefore, m_preview);
     // Taller than the instruction text alone needs, for the keys below it.
-    m_helpText = place<QLabel>(m_help, u"Label17", twips(90, 120, 10875, 1500),
-                               tr(HelpText) + u"\r\n" + tr(KeysHelp));
-    m_helpText->setFont(msSansSerif(9.75));
-    m_helpText->setWordWrap(true);
-    m_helpText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QColor helpBackground = systemColour(SystemColour::ActiveCaptionText);
-    setBackground(m_helpText, helpBackground);
-    setTextColour(m_helpText, systemColour(SystemColour::ButtonText), helpBackground);
-    Clicks::on(m_helpText, QAccessible::StaticText);
-
-    m_credit = place<QLabel>(m_help, u"Label19", twips(2490, 1950, 2955, 240),
-                             buildoptions::Credit.toString());
-    m_credit->setFont(msSansSerif(9.75));
-    // Takes its clicks, which do nothing, from the overlay below.
-    Clicks::on(m_credit, QAccessible::StaticText);
-
-    m_homepage = place<QLabel>(m_help, u"Label20", twips(5850, 1740, 2805, 240),
-                               buildoptions::Homepage.toString());
-    m_email = place<QLabel>(m_help, u"Label18", twips(5850, 2190, 2535, 240),
-                            buildoptions::Email.toString());
-    for (QLabel *link : {m_homepage, m_email}) {
-        link->setFont(msSansSerif(9.75, true));
-        link->setCursor(linkCursor());
-        Clicks::on(link, QAccessible::Link);
-    }
-    // The overlay's own fixed blue carries the fixed white that stands for the highlighted
-    // text colour.
-    for (QLabel *label : {m_credit, m_homepage, m_email}) {
-        label->setTextFormat(Qt::PlainText);
-        setTextColour(label, TextOnPureBlue, PureBlue);
-        label->resize(label->sizeHint());
-    }
-    // While the overlay is up the keyboard stays on it: the help text, then the two links.
-    for (QLabel *focusable : {m_helpText, m_homepage, m_email})
-        focusable->setFocusPolicy(Qt::TabFocus);
-    QWidget::setTabOrder(m_helpText, m_homepage);
-    QWidget::setTabOrder(m_homepage, m_email);
-    new QShortcut(QKeySequence::Cancel, m_help, this, &MainWindow::hideHelp);
-    // Above every other widget of the window.
-    m_help->raise();
+    m_help->addInstruction(
+        u"Label17", twips(90, 120, 10875, 1500), tr(HelpText) + u"\r\n" + tr(KeysHelp),
+        systemColour(SystemColour::ActiveCaptionText), systemColour(SystemColour::ButtonText));
+    using Line = HelpOverlay::Line;
+    m_help->addLine(u"Label19", twips(2490, 1950, 2955, 240), buildoptions::Credit.toString(),
+                    Line::Plain);
+    m_homepage = m_help->addLine(u"Label20", twips(5850, 1740, 2805, 240),
+                                 buildoptions::Homepage.toString(), Line::Link);
+    m_email = m_help->addLine(u"Label18", twips(5850, 2190, 2535, 240),
+                              buildoptions::Email.toString(), Line::Link);
 }
 
 void MainWindow::setFocusOrder()
@@ -354,11 +337,8 @@ void MainWindow::connectEvents()
     connect(m_preview, &QLineEdit::textEdited, this,
             [this](const QString &text) { m_state.editPreview(text); });
 
-    connect(m_helpButton, &QPushButton::clicked, this, &MainWindow::showHelp);
-    connect(Clicks::of(m_help), &Clicks::clicked, this, &MainWindow::hideHelp);
-    connect(Clicks::of(m_helpText), &Clicks::clicked, this, &MainWindow::hideHelp);
-    connect(Clicks::of(m_homepage), &Clicks::clicked, this, &MainWindow::openHomepage);
-    connect(Clicks::of(m_email), &Clicks::clicked, this, &MainWindow::openEmail);
+    connect(m_helpButton, &QPushButton::clicked, m_help, &HelpOverlay::showOverlay);
+    connect(m_help, &HelpOverlay::linkClicked, this, &MainWindow::openLink);
 
     for (QPushButton *button :
          {m_helpButton, m_addButton, m_generateButton, m_ownTextInsert, m_dateInsert})
@@ -543,9 +523,6 @@ void MainWindow::setAccessibleNames()
     m_date->setAccessibleName(tr(DateName));
     m_dateInsert->setAccessibleName(tr(DateInsertName));
     m_help->setAccessibleName(tr(HelpName));
-    m_helpText->setAccessibleName(oneLine(m_helpText->text()));
-    for (QLabel *label : {m_credit, m_homepage, m_email})
-        label->setAccessibleName(label->text());
 }
 
 void MainWindow::setToolTips()
@@ -593,12 +570,7 @@ bool MainWindow::focusNextPrevChild(bool next)
 {
     if (m_help->isHidden())
         return QWidget::focusNextPrevChild(next);
-    QWidget *const ring[] = {m_helpText, m_homepage, m_email};
-    const auto focused = std::find(std::begin(ring), std::end(ring), focusWidget());
-    const int at = focused == std::end(ring) ? 0 : int(focused - std::begin(ring));
-    const int count = int(std::size(ring));
-    ring[(at + (next ? 1 : count - 1)) % count]->setFocus(next ? Qt::TabFocusReason
-                                                               : Qt::BacktabFocusReason);
+    m_help->focusNextInside(next);
     return true;
 }
 
@@ -669,37 +641,10 @@ void MainWindow::backToComposing()
     activateWindow();
 }
 
-void MainWindow::openHomepage()
+void MainWindow::openLink(const QLabel *link)
 {
-    m_links.open(QUrl(m_homepage->text()));
-}
-
-void MainWindow::openEmail()
-{
-    m_links.open(helplinks::emailTarget(m_email->text()));
-}
-
-void MainWindow::showHelp()
-{
-    if (m_help->isHidden()) {
-        m_focusBeforeHelp = focusWidget();
-        m_help->show();
-        m_composingControls->hide();
-    }
-    // Also when the Help button, which stays above the overlay, is pressed again.
-    m_helpText->setFocus(Qt::OtherFocusReason);
-}
-
-void MainWindow::hideHelp()
-{
-    if (m_help->isHidden())
-        return;
-    m_composingControls->show();
-    m_help->hide();
-    QWidget *back = m_focusBeforeHelp && m_focusBeforeHelp->isVisible()
-                        ? m_focusBeforeHelp.data()
-                        : static_cast<QWidget *>(m_preview);
-    back->setFocus(Qt::OtherFocusReason);
+    // Each link opens what it shows.
+    m_links.open(link == m_email ? emailTarget(link->text()) : QUrl(link->text()));
 }
 
 void MainWindow::changeEvent(QEvent *event)

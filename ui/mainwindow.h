@@ -9,14 +9,12 @@
 
 #include <QDate>
 #include <QLocale>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <array>
 #include <memory>
 
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,6 +22,7 @@ class QPushButton;
 namespace chisloplet {
 
 class CapacityGuard;
+class HelpOverlay;
 class ResultWindow;
 class LinkOpener;
 class PickList;
@@ -79,10 +78,7 @@ private:
     void generate();
     // Generate taken back: the main window as it was just before, the result window gone.
     void backToComposing();
-    void openHomepage();
-    void openEmail();
-    void showHelp();
-    void hideHelp();
+    void openLink(const QLabel *link);
     void endProgram();
 
     CompositionState m_state;
@@ -116,12 +112,9 @@ private:
     QLineEdit *m_date = nullptr;            // Text5
     QPushButton *m_dateInsert = nullptr;    // Command3
 
-    QFrame *m_help = nullptr;     // Frame9
-    QLabel *m_helpText = nullptr; // Label17
-    QLabel *m_credit = nullptr;   // Label19
-    QLabel *m_homepage = nullptr; // Label20
-    QLabel *m_email = nullptr;    // Label18
-    QPointer<QWidget> m_focusBeforeHelp;
+    HelpOverlay *m_help = nullptr; // Frame9
+    QLabel *m_homepage = nullptr;  // Label20
+    QLabel *m_email = nullptr;     // Label18
 };
 
 } // namespace chisloplet
