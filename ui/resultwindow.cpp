@@ -6,9 +6,9 @@
 #include "accessibility.h"
 #include "appearance.h"
 #include "boxedge.h"
-#include "clicks.h"
 #include "codebox.h"
 #include "focusring.h"
+#include "helpoverlay.h"
 #include "tooltips.h"
 #include "windowmanager.h"
 
@@ -21,7 +21,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
-#include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -141,7 +140,6 @@ ResultWindow::ResultWindow()
 
     m_helpItem = menuBar()->addAction(tr(HelpItemCaption));
     m_helpItem->setObjectName(QStringLiteral("meny"));
-    connect(m_helpItem, &QAction::triggered, this, &ResultWindow::showHelp);
     //: Menu item that saves the generated function as a .bas module file.
     m_saveItem = menuBar()->addAction(tr("Сохранить как модуль…"));
     m_saveItem->setObjectName(QStringLiteral("menySave"));
@@ -214,15 +212,10 @@ ResultWindow::ResultWindow()
     m_saveNoteTimer->setInterval(SaveNoteMs);
     connect(m_saveNoteTimer, &QTimer::timeout, m_saveNote, &QWidget::hide);
 
-    m_helpPanel = new QFrame(client);
-    m_helpPanel->setObjectName(QStringLiteral("Frame1"));
-    // Taller than the instruction text alone needs, for the keys below it.
-    m_helpPanel->setGeometry(twips(120, 150, 6345, 5145));
-    setBackground(m_helpPanel, PureBlue);
-    // Takes its clicks, which do nothing, from the code box below.
-    Clicks::on(m_helpPanel, QAccessible::Pane);
-    m_helpPanel->hide();
-
+    // Its surface takes its clicks, which do nothing, from the code box below.
+    m_help = new HelpOverlay(client, u"Frame1", twips(120, 150, 6345, 5145),
+                             HelpOverlay::Surface::KeepsClicks);
+    m_help->setFocusBack(HelpOverlay::FocusBack::ToOwn, m_codeBox);
     QString helpText =
         tr(HelpText) + u"\r\n" +
         tr(ReturnValueHelp).arg(catalogue::TargetChoices[catalogue::ReturnValueTarget]) +
@@ -230,27 +223,17 @@ ResultWindow::ResultWindow()
     // On X11 the copied code lasts only as long as the program, unless a clipboard manager runs.
     if (onX11())
         helpText += u"\r\n\r\n" + tr(ClipboardAdvice);
-    m_helpText = new QLabel(helpText, m_helpPanel);
-    m_helpText->setObjectName(QStringLiteral("Label1"));
-    m_helpText->setGeometry(twips(60, 90, 6195, 4965));
-    m_helpText->setFont(msSansSerif(9.75));
-    m_helpText->setWordWrap(true);
-    m_helpText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setBackground(m_helpText, LightGrey);
-    // The fixed grey carries the fixed black that stands for the button text colour.
-    setTextColour(m_helpText, TextOnLightGrey, LightGrey);
-    // The keyboard goes to the help text while it is up; Escape, Return, Enter or Space hide it.
-    m_helpText->setFocusPolicy(Qt::TabFocus);
-    connect(Clicks::on(m_helpText, QAccessible::StaticText), &Clicks::clicked, this,
-            &ResultWindow::hideHelp);
-    new QShortcut(QKeySequence::Cancel, m_helpPanel, this, &ResultWindow::hideHelp);
+    // Taller than the instruction text alone needs, for the keys below it. The fixed grey
+    // carries the fixed black that stands for the button text colour.
+    m_help->addInstruction(u"Label1", twips(60, 90, 6195, 4965), helpText, LightGrey,
+                           TextOnLightGrey);
+    connect(m_helpItem, &QAction::triggered, m_help, &HelpOverlay::showOverlay);
 
     client->setAccessibleName(tr(ClientName));
     m_codeBox->setAccessibleName(tr(CodeBoxName));
     //: Screen reader name of the box with the phrase that the function prints.
     m_phrase->setAccessibleName(tr("Что функция выведет при запуске сегодня"));
-    m_helpPanel->setAccessibleName(tr(HelpName));
-    m_helpText->setAccessibleName(oneLine(helpText));
+    m_help->setAccessibleName(tr(HelpName));
     menuBar()->setAccessibleName(tr(MenuBarName));
     FocusRing::install(this);
     addWayBack();
@@ -503,24 +486,9 @@ bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
 bool ResultWindow::focusNextPrevChild(bool next)
 {
     // The help text is all the keyboard reaches while it is up.
-    if (!m_helpPanel->isHidden())
+    if (!m_help->isHidden())
         return true;
     return QMainWindow::focusNextPrevChild(next);
-}
-
-void ResultWindow::showHelp()
-{
-    m_helpPanel->show();
-    m_helpPanel->raise();
-    m_helpText->setFocus(Qt::OtherFocusReason);
-}
-
-void ResultWindow::hideHelp()
-{
-    if (m_helpPanel->isHidden())
-        return;
-    m_helpPanel->hide();
-    m_codeBox->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace chisloplet

@@ -8,7 +8,6 @@
 #include <functional>
 
 class QAction;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QTimer;
@@ -16,6 +15,7 @@ class QTimer;
 namespace chisloplet {
 
 class CodeBox;
+class HelpOverlay;
 
 // The result window: the generated function in a code box, ready to be copied.
 class ResultWindow : public QMainWindow // Form2
@@ -47,8 +47,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void showHelp();
-    void hideHelp();
     // After a copy: where the clipboard dies with the program, says so.
     void noteCopy();
     // Saves what the code box holds, as edited, and says where it went or why it did not.
@@ -72,8 +70,7 @@ private:
     QLabel *m_notes = nullptr;         // Label3
     bool m_piecesLeftOut = false;
     QAction *m_saveItem = nullptr; // menySave
-    QFrame *m_helpPanel = nullptr; // Frame1
-    QLabel *m_helpText = nullptr;  // Label1
+    HelpOverlay *m_help = nullptr; // Frame1
     QAction *m_helpItem = nullptr; // meny
     QAction *m_backItem = nullptr; // menyBack
 
