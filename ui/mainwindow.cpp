@@ -20,19 +20,15 @@
 #include "runtimesettings.h"
 #include "today.h"
 #include "tooltips.h"
+#include "undocontroller.h"
 #include "windowmanager.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
 #include <QUrlQuery>
 
-#include <algorithm>
-#include <iterator>
 #include <utility>
 
 namespace chisloplet {
@@ -103,19 +99,6 @@ constexpr const char *HelpName = QT_TRANSLATE_NOOP("chisloplet::MainWindow", "С
 
 constexpr int YearStatementDelayMs = 500;
 
-// Ctrl+Z takes a step back; Ctrl+Shift+Z, as on Linux desktops, and Ctrl+Y, as on Windows,
-// take it again.
-constexpr QKeyCombination UndoKeys[] = {QKeyCombination(Qt::ControlModifier, Qt::Key_Z)};
-constexpr QKeyCombination RedoKeys[] = {
-    QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z),
-    QKeyCombination(Qt::ControlModifier, Qt::Key_Y)};
-
-template <std::size_t N> bool isOneOf(const QKeyEvent *event, const QKeyCombination (&keys)[N])
-{
-    const QKeyCombination pressed(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key()));
-    return std::find(std::begin(keys), std::end(keys), pressed) != std::end(keys);
-}
-
 constexpr QStringView EmailSubject = u"Письмо_из_программы";
 
 // A new message to the shown address, with the program's subject line.
@@ -164,7 +147,19 @@ MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
     createWidgets();
     setFocusOrder();
     connectEvents();
-    connectUndo();
+    m_undo = new UndoController(
+        m_state,
+        {this,
+         m_preview,
+         m_composingControls,
+         m_panel,
+         m_addButton,
+         m_generateButton,
+         m_hint,
+         {m_targets, m_weekdayStyles, m_monthStyles, m_yearStyles, m_dayStyles}},
+        [this](Requests requests) { carryOut(requests); },
+        // Not while the help overlay covers the composition, nor once it is generated.
+        [this] { return m_help->isVisible() || m_result; });
     fillFromToday(today, locale);
     setAccessibleNames();
     setToolTips();
@@ -307,7 +302,7 @@ void MainWindow::setFocusOrder()
 void MainWindow::connectEvents()
 {
     connect(m_targets, &PickList::picked, this, [this](int, const QString &text) {
-        takeStep([&] { return m_state.chooseTarget(text); });
+        m_undo->takeStep([&] { return m_state.chooseTarget(text); });
     });
     connect(m_weekdayStyles, &PickList::picked, this, [this](int index, const QString &text) {
         addPiece(text, [&] { return m_state.pickWeekdayStyle(index, text); });
@@ -330,7 +325,7 @@ void MainWindow::connectEvents()
         addPiece(text, [&] { return m_state.insertDate(text); });
     });
     connect(m_addButton, &QPushButton::clicked, this,
-            [this] { takeStep([this] { return m_state.addNext(); }); });
+            [this] { m_undo->takeStep([this] { return m_state.addNext(); }); });
     connect(m_generateButton, &QPushButton::clicked, this, &MainWindow::generate);
     connect(&m_yearTimer, &QTimer::timeout, this,
             [this] { carryOut(m_state.deliverYearStatement()); });
@@ -368,134 +363,7 @@ void MainWindow::addPiece(const QString &pieceText, Operation operation)
         sayBoxIsFull(m_preview, tr(PreviewFull).arg(BoxCapacity));
         return;
     }
-    takeStep(operation);
-}
-
-template <typename Operation> void MainWindow::takeStep(Operation operation)
-{
-    const CompositionMoment before = moment();
-    carryOut(operation());
-    m_history.record(before, moment());
-}
-
-std::array<PickList *, 5> MainWindow::lists() const
-{
-    return {m_targets, m_weekdayStyles, m_monthStyles, m_yearStyles, m_dayStyles};
-}
-
-CompositionMoment MainWindow::moment() const
-{
-    CompositionMoment now{m_state, {}};
-    const std::pair<QWidget *, Request> parts[] = {{m_panel, Request::ShowPanel},
-                                                   {m_addButton, Request::ShowAddButton},
-                                                   {m_generateButton, Request::ShowGenerateButton},
-                                                   {m_hint, Request::ShowHint}};
-    for (const auto &[part, shown] : parts)
-        if (!part->isHidden())
-            now.view.shown |= shown;
-    for (const PickList *list : lists()) {
-        now.view.listEntries.append(list->shownEntry());
-        now.view.listTexts.append(list->shownText());
-    }
-    // In a step, the control that takes it.
-    if (const QWidget *focused = focusWidget())
-        now.view.focus = focused->objectName();
-    return now;
-}
-
-void MainWindow::showMoment(const CompositionMoment &moment)
-{
-    m_state = moment.state;
-    carryOut(requestsToShow(moment));
-    const std::array<PickList *, 5> all = lists();
-    for (std::size_t i = 0; i < all.size(); ++i)
-        all[i]->showAgain(moment.view.listEntries.value(qsizetype(i), -1),
-                          moment.view.listTexts.value(qsizetype(i)));
-    auto *focus = moment.view.focus.isEmpty() ? nullptr : findChild<QWidget *>(moment.view.focus);
-    (focus && !focus->isHidden() ? focus : static_cast<QWidget *>(m_preview))
-        ->setFocus(Qt::OtherFocusReason);
-}
-
-void MainWindow::undo()
-{
-    // Not while the help overlay covers the composition, nor once it is generated.
-    if (m_help->isVisible() || m_result || !m_history.canUndo())
-        return;
-    showMoment(m_history.undo(moment()));
-}
-
-void MainWindow::redo()
-{
-    if (m_help->isVisible() || m_result || !m_history.canRedo())
-        return;
-    showMoment(m_history.redo(moment()));
-}
-
-void MainWindow::connectUndo()
-{
-    for (QKeyCombination keys : UndoKeys)
-        new QShortcut(QKeySequence(keys), this, this, &MainWindow::undo);
-    for (QKeyCombination keys : RedoKeys)
-        new QShortcut(QKeySequence(keys), this, this, &MainWindow::redo);
-    // A text box takes the keys for its own typing; where it has nothing of its own to take
-    // back, they take back the composition's step.
-    for (QLineEdit *box : m_composingControls->findChildren<QLineEdit *>())
-        box->installEventFilter(this);
-    for (PickList *list : lists())
-        list->installEventFilter(this);
-    m_preview->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_preview, &QLineEdit::customContextMenuRequested, this, &MainWindow::showPreviewMenu);
-}
-
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    const auto *key = static_cast<QKeyEvent *>(event);
-    auto *list = qobject_cast<PickList *>(watched);
-    const QLineEdit *box = list ? list->lineEdit() : qobject_cast<QLineEdit *>(watched);
-    if (!box)
-        return false;
-    if (isOneOf(key, UndoKeys) && !box->isUndoAvailable()) {
-        undo();
-        return true;
-    }
-    if (isOneOf(key, RedoKeys) && !box->isRedoAvailable()) {
-        redo();
-        return true;
-    }
-    return false;
-}
-
-void MainWindow::showPreviewMenu(QPoint pos)
-{
-    // Shown and gone as the box's own menu: not modal, deleted once closed.
-    QMenu *menu = m_preview->createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The box's own undo and redo, the first two items of the menu of an editable box, or,
-    // where it has none, the composition's.
-    const QList<QAction *> items = menu->actions();
-    for (qsizetype i = 0; i < std::min<qsizetype>(items.size(), 2); ++i) {
-        QAction *action = items[i];
-        const bool undoItem = i == 0;
-        if (undoItem ? m_preview->isUndoAvailable() : m_preview->isRedoAvailable())
-            continue;
-        QObject::disconnect(action, nullptr, m_preview, nullptr);
-        if (undoItem) {
-            //: The preview's menu item that takes the last step of the composition back.
-            action->setText(tr("Отменить") + u'\t' +
-                            QKeySequence(UndoKeys[0]).toString(QKeySequence::NativeText));
-            action->setEnabled(m_history.canUndo());
-            connect(action, &QAction::triggered, this, &MainWindow::undo);
-        } else {
-            //: The preview's menu item that takes a step taken back again.
-            action->setText(tr("Повторить") + u'\t' +
-                            QKeySequence(RedoKeys[0]).toString(QKeySequence::NativeText));
-            action->setEnabled(m_history.canRedo());
-            connect(action, &QAction::triggered, this, &MainWindow::redo);
-        }
-    }
-    menu->popup(m_preview->mapToGlobal(pos));
+    m_undo->takeStep(operation);
 }
 
 void MainWindow::setAccessibleNames()
@@ -611,7 +479,7 @@ void MainWindow::generate()
 {
     if (m_result)
         return;
-    m_beforeGenerate = moment();
+    m_beforeGenerate = m_undo->moment();
     const GeneratedFunction generated = generateFunction(m_state);
     carryOut(generated.requests);
     m_result = std::make_unique<ResultWindow>();
@@ -634,7 +502,7 @@ void MainWindow::backToComposing()
     m_result->hide();
     m_result.release()->deleteLater();
     // As before Generate: a year statement that was still counting counts its whole time again.
-    showMoment(m_beforeGenerate);
+    m_undo->showMoment(m_beforeGenerate);
     show();
     // Hidden, the window was forgotten by the window manager, its task-bar state with it.
     followMinimised(this);

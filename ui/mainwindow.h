@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "compositionhistory.h"
 #include "compositionstate.h"
+#include "momentchange.h"
 #include "printedphrase.h"
 
 #include <QDate>
@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <array>
 #include <memory>
 
 class QLabel;
@@ -26,6 +25,7 @@ class HelpOverlay;
 class ResultWindow;
 class LinkOpener;
 class PickList;
+class UndoController;
 
 // The main window: the preview, the target list, the piece-chooser panel, the Add and Generate
 // buttons and the help overlay. Each event calls one operation of the composition; the window
@@ -42,11 +42,6 @@ public:
     // Exists once Generate has run.
     ResultWindow *resultWindow() const { return m_result.get(); }
 
-    // Ctrl+Z and Ctrl+Shift+Z or Ctrl+Y where no text box takes them: the last step (a piece,
-    // an Add, a target) taken back, and taken again.
-    void undo();
-    void redo();
-
 Q_SIGNALS:
     // Either window was closed: the program ends now.
     void programEnded();
@@ -55,7 +50,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createWidgets();
@@ -68,13 +62,7 @@ private:
     void setToolTips();
 
     template <typename Operation> void addPiece(const QString &pieceText, Operation operation);
-    template <typename Operation> void takeStep(Operation operation);
     void carryOut(Requests requests);
-    CompositionMoment moment() const;
-    void showMoment(const CompositionMoment &moment);
-    void connectUndo();
-    std::array<PickList *, 5> lists() const;
-    void showPreviewMenu(QPoint pos);
     void generate();
     // Generate taken back: the main window as it was just before, the result window gone.
     void backToComposing();
@@ -82,7 +70,7 @@ private:
     void endProgram();
 
     CompositionState m_state;
-    CompositionHistory m_history;
+    UndoController *m_undo = nullptr;
     LinkOpener &m_links;
     QDate m_today;
     RunTimeSettings m_runTimeSettings; // for what the function will print today
