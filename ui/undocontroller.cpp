@@ -66,10 +66,24 @@ CompositionMoment UndoController::moment() const
     for (const auto &[part, shown] : parts)
         if (!part->isHidden())
             now.view.shown |= shown;
-    for (const PickList *list : m_parts.lists) {
-        now.view.listEntries.append(list->shownEntry());
-        now.view.listTexts.append(list->shownText());
+    // A step seldom changes the lists: the moments share one copy of what they show.
+    const auto &lists = m_parts.lists;
+    bool listsAsBefore = m_listEntries.size() == qsizetype(lists.size());
+    for (std::size_t i = 0; listsAsBefore && i < lists.size(); ++i)
+        listsAsBefore = lists[i]->shownEntry() == m_listEntries[qsizetype(i)] &&
+                        lists[i]->shownText() == m_listTexts[qsizetype(i)];
+    if (!listsAsBefore) {
+        QList<int> entries;
+        QStringList texts;
+        for (const PickList *list : lists) {
+            entries.append(list->shownEntry());
+            texts.append(list->shownText());
+        }
+        m_listEntries = std::move(entries);
+        m_listTexts = std::move(texts);
     }
+    now.view.listEntries = m_listEntries;
+    now.view.listTexts = m_listTexts;
     // In a step, the control that takes it.
     if (const QWidget *focused = m_parts.window->focusWidget())
         now.view.focus = focused->objectName();
@@ -80,12 +94,21 @@ void UndoController::showMoment(const CompositionMoment &moment)
 {
     m_state = moment.state;
     m_carryOut(requestsToShow(moment));
-    for (std::size_t i = 0; i < m_parts.lists.size(); ++i)
-        m_parts.lists[i]->showAgain(moment.view.listEntries.value(qsizetype(i), -1),
-                                    moment.view.listTexts.value(qsizetype(i)));
-    auto *focus = moment.view.focus.isEmpty()
-                      ? nullptr
-                      : m_parts.window->findChild<QWidget *>(moment.view.focus);
+    // Each list shown again only where it shows something else: a list's field lays its text
+    // out and paints it again even when it is the same.
+    for (std::size_t i = 0; i < m_parts.lists.size(); ++i) {
+        PickList *list = m_parts.lists[i];
+        const int entry = moment.view.listEntries.value(qsizetype(i), -1);
+        const QString text = moment.view.listTexts.value(qsizetype(i));
+        if (list->shownEntry() != entry || list->shownText() != text)
+            list->showAgain(entry, text);
+    }
+    // The keyboard stays where it is when that is where it was.
+    const QString &name = moment.view.focus;
+    const QWidget *focused = m_parts.window->focusWidget();
+    if (!name.isEmpty() && focused && !focused->isHidden() && focused->objectName() == name)
+        return;
+    auto *focus = name.isEmpty() ? nullptr : m_parts.window->findChild<QWidget *>(name);
     (focus && !focus->isHidden() ? focus : static_cast<QWidget *>(m_parts.preview))
         ->setFocus(Qt::OtherFocusReason);
 }

@@ -23,7 +23,7 @@ class PickList;
 // Takes the main window's steps (a piece, an Add, a target) back and again: it keeps the
 // history of the composition with what the window showed around it, and answers Ctrl+Z, and
 // Ctrl+Shift+Z or Ctrl+Y, where no text box takes them for its own typing, and the preview's
-// menu items for the same.
+// menu items for the same. Showing a moment again changes only what differs from what is shown.
 class UndoController : public QObject
 {
     Q_OBJECT
@@ -72,6 +72,9 @@ private:
     std::function<void(Requests)> m_carryOut;
     std::function<bool()> m_blocked;
     CompositionHistory m_history;
+    // The lists' last view, shared by the moments while the lists show the same.
+    mutable QList<int> m_listEntries;
+    mutable QStringList m_listTexts;
 };
 
 } // namespace chisloplet
