@@ -9,18 +9,15 @@
 #include "codebox.h"
 #include "focusring.h"
 #include "helpoverlay.h"
+#include "modulesaver.h"
 #include "tooltips.h"
 #include "windowmanager.h"
 
 #include "assembly.h"
-#include "atomicsave.h"
 #include "catalogue.h"
-#include "modulefile.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -30,8 +27,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStandardPaths>
-#include <QTimer>
 
 #include <limits>
 #include <utility>
@@ -106,17 +101,6 @@ constexpr const char *ProcedureLimitNote =
 // As in the main window, where it takes the last step back.
 constexpr QKeyCombination UndoKey(Qt::ControlModifier, Qt::Key_Z);
 
-constexpr QStringView ModuleSuffix = u"bas";
-constexpr QStringView SuggestedModuleName = u"Chisloplet.bas";
-constexpr int SaveNoteMs = 10000;
-
-// The folder of the last save in this run, where the save dialog opens next; empty before one.
-QString &lastSaveFolder()
-{
-    static QString folder;
-    return folder;
-}
-
 // What screen readers call the parts whose captions do not say it.
 constexpr const char *ClientName = QT_TRANSLATE_NOOP("chisloplet::ResultWindow", "Результат");
 constexpr const char *CodeBoxName = QT_TRANSLATE_NOOP("chisloplet::ResultWindow", "Код функции");
@@ -144,7 +128,6 @@ ResultWindow::ResultWindow()
     m_saveItem = menuBar()->addAction(tr("Сохранить как модуль…"));
     m_saveItem->setObjectName(QStringLiteral("menySave"));
     m_saveItem->setShortcut(QKeySequence::Save);
-    connect(m_saveItem, &QAction::triggered, this, &ResultWindow::saveAsModule);
     // The menu bar is a Tab stop too, its item lit while it has the keyboard: Return, Enter or
     // Space choose it, as after Alt.
     menuBar()->setFocusPolicy(Qt::TabFocus);
@@ -194,23 +177,8 @@ ResultWindow::ResultWindow()
                   systemColour(SystemColour::WindowText));
     m_notes->hide();
 
-    // Where the last save went: over the foot of the code box for a while, until the code changes.
-    m_saveNote = new QLabel(client);
-    m_saveNote->setObjectName(QStringLiteral("LabelSaved"));
-    m_saveNote->setTextFormat(Qt::PlainText);
-    m_saveNote->setContentsMargins(Gap, 0, Gap, 0);
-    m_saveNote->setAutoFillBackground(true);
-    setBackground(m_saveNote, systemColour(SystemColour::TooltipBackground));
-    setTextColour(m_saveNote, QPalette().color(QPalette::ToolTipText),
-                  systemColour(SystemColour::TooltipBackground));
-    //: Screen reader name of the note that says where the module was saved.
-    m_saveNote->setAccessibleName(tr("Куда сохранён модуль"));
-    m_saveNote->hide();
-    connect(m_codeBox, &QPlainTextEdit::textChanged, m_saveNote, &QWidget::hide);
-    m_saveNoteTimer = new QTimer(m_saveNote);
-    m_saveNoteTimer->setSingleShot(true);
-    m_saveNoteTimer->setInterval(SaveNoteMs);
-    connect(m_saveNoteTimer, &QTimer::timeout, m_saveNote, &QWidget::hide);
+    m_saver = new ModuleSaver(this, m_codeBox);
+    connect(m_saveItem, &QAction::triggered, m_saver, &ModuleSaver::save);
 
     // Its surface takes its clicks, which do nothing, from the code box below.
     m_help = new HelpOverlay(client, u"Frame1", twips(120, 150, 6345, 5145),
@@ -316,81 +284,6 @@ void ResultWindow::setPrintedPhraseOncePainted(std::function<QString()> phrase)
         setPrintedPhrase(phrase());
     else
         m_pendingPhrase = std::move(phrase);
-}
-
-void ResultWindow::saveAsModule()
-{
-    m_saveNote->hide();
-    // The raw text keeps the no-break spaces that the plain text turns into spaces.
-    const auto module = moduleFile(m_codeBox->document()->toRawText());
-    if (const auto *unencodable = std::get_if<UnencodableCharacter>(&module)) {
-        const QString character = QString::fromUcs4(&unencodable->character, 1);
-        //: %1 is the line, %2 the character, %3 its number in Unicode (hexadecimal).
-        showSaveFailure(tr("В строке %1 стоит знак «%2» (U+%3), которого нет в кодировке "
-                           "Windows-1251: в ней Visual Basic хранит код. Замените или удалите "
-                           "его; модуль не сохранён.")
-                            .arg(unencodable->line)
-                            .arg(character, QString::number(uint(unencodable->character), 16)
-                                                .toUpper()
-                                                .rightJustified(4, u'0')));
-        return;
-    }
-    // The folder of the last save, else the documents folder where there is one, else home.
-    QDir folder(lastSaveFolder());
-    if (lastSaveFolder().isEmpty() || !folder.exists())
-        folder.setPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    if (!folder.exists())
-        folder = QDir::home();
-    const QString suggested = folder.filePath(SuggestedModuleName.toString());
-    // The platform's dialog where there is one; it adds the suffix to a bare name and asks
-    // before a file of that name is replaced.
-    //: Title of the file dialog that saves the module.
-    QFileDialog dialog(this, tr("Сохранить как модуль"), folder.path(),
-                       //: File type filter of the save dialog.
-                       tr("Модуль Visual Basic (*.bas)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(ModuleSuffix.toString());
-    dialog.selectFile(suggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString path = dialog.selectedFiles().constFirst();
-    const QString failure = saveAtomically(path, std::get<QByteArray>(module));
-    if (!failure.isEmpty()) {
-        //: Shown when the module could not be written; %1 is the file, %2 the reason.
-        showSaveFailure(tr("Не удалось сохранить модуль в файл «%1»: %2.")
-                            .arg(QDir::toNativeSeparators(path), failure));
-        return;
-    }
-    lastSaveFolder() = QFileInfo(path).absolutePath();
-    showSaveNote(path);
-}
-
-void ResultWindow::showSaveFailure(const QString &message)
-{
-    // Plain text: a file name may hold what would read as markup.
-    //: Title of the message shown when the module was not saved.
-    QMessageBox box(QMessageBox::Warning, tr("Модуль не сохранён"), message, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
-void ResultWindow::showSaveNote(const QString &path)
-{
-    //: Shown under the code for a while after a save; %1 is the file.
-    const QString note = tr("Модуль сохранён в файл «%1».").arg(QDir::toNativeSeparators(path));
-    const QRect viewport(m_codeBox->mapTo(centralWidget(), m_codeBox->viewport()->pos()),
-                         m_codeBox->viewport()->size());
-    const int height = m_saveNote->fontMetrics().height() + 2 * Gap;
-    m_saveNote->setGeometry(viewport.left(), viewport.bottom() + 1 - height, viewport.width(),
-                            height);
-    // A long path keeps its start and its end; the whole of it is in the tooltip.
-    const int room = viewport.width() - 2 * Gap;
-    m_saveNote->setText(m_saveNote->fontMetrics().elidedText(note, Qt::ElideMiddle, room));
-    m_saveNote->setToolTip(note);
-    m_saveNote->setAccessibleDescription(note);
-    m_saveNote->show();
-    m_saveNote->raise();
-    m_saveNoteTimer->start();
 }
 
 void ResultWindow::closeEvent(QCloseEvent *event)

@@ -10,12 +10,12 @@
 class QAction;
 class QLabel;
 class QLineEdit;
-class QTimer;
 
 namespace chisloplet {
 
 class CodeBox;
 class HelpOverlay;
+class ModuleSaver;
 
 // The result window: the generated function in a code box, ready to be copied.
 class ResultWindow : public QMainWindow // Form2
@@ -49,10 +49,6 @@ protected:
 private:
     // After a copy: where the clipboard dies with the program, says so.
     void noteCopy();
-    // Saves what the code box holds, as edited, and says where it went or why it did not.
-    void saveAsModule();
-    void showSaveFailure(const QString &message);
-    void showSaveNote(const QString &path);
     // The lines between the code and the phrase: what the code lacks or may not compile in.
     void showNotes();
     // The way back to the main window: a menu item, and Ctrl+Z where the code box has no
@@ -73,10 +69,7 @@ private:
     HelpOverlay *m_help = nullptr; // Frame1
     QAction *m_helpItem = nullptr; // meny
     QAction *m_backItem = nullptr; // menyBack
-
-    // Where the last save went, for a while.
-    QLabel *m_saveNote = nullptr; // LabelSaved
-    QTimer *m_saveNoteTimer = nullptr;
+    ModuleSaver *m_saver = nullptr;
 };
 
 } // namespace chisloplet
