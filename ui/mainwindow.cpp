@@ -16,6 +16,7 @@
 #include "helpoverlay.h"
 #include "linkopener.h"
 #include "picklist.h"
+#include "piecepanel.h"
 #include "resultwindow.h"
 #include "runtimesettings.h"
 #include "today.h"
@@ -52,18 +53,6 @@ constexpr const char *HintText =
 constexpr const char *GenerateCaption =
     QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Сгенерировать код функции");
 //: Shown exactly as it stands, spaces and spelling included.
-constexpr const char *OwnTextStart =
-    QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Поле ввода своего текста");
-//: Shown exactly as it stands, spaces and spelling included.
-constexpr const char *OwnTextInsertCaption =
-    QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Вставить ");
-//: Shown exactly as it stands, spaces and spelling included.
-constexpr const char *OwnTextInsertTip = QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Ввести");
-//: Shown exactly as it stands, spaces and spelling included.
-constexpr const char *DateArrow = QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Такой вид--->");
-//: Shown exactly as it stands, spaces and spelling included.
-constexpr const char *DateInsertCaption = QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Вставить");
-//: Shown exactly as it stands, spaces and spelling included.
 constexpr const char *HelpText = QT_TRANSLATE_NOOP(
     "chisloplet::MainWindow",
     "Выберите из набора те сочетания, которые вас устраивают,\r\n"
@@ -84,17 +73,6 @@ constexpr const char *ComposingControlsName =
     QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Составление");
 constexpr const char *TargetsName =
     QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Место выполнения кода");
-constexpr const char *PanelName = QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Выбор части");
-constexpr const char *OwnTextName = QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Свой текст");
-constexpr const char *OwnTextInsertName =
-    QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Вставить свой текст");
-constexpr const char *WeekdayStylesName =
-    QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Вид дня недели");
-constexpr const char *DayStylesName = QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Вид числа");
-constexpr const char *MonthStylesName = QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Вид месяца");
-constexpr const char *YearStylesName = QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Вид года");
-constexpr const char *DateName = QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Дата");
-constexpr const char *DateInsertName = QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Вставить дату");
 constexpr const char *HelpName = QT_TRANSLATE_NOOP("chisloplet::MainWindow", "Справка");
 
 constexpr int YearStatementDelayMs = 500;
@@ -111,15 +89,6 @@ QUrl emailTarget(const QString &shownAddress)
     query.addQueryItem(QStringLiteral("Subject"), EmailSubject.toString());
     target.setQuery(query);
     return target;
-}
-
-template <typename Widget, typename... Args>
-Widget *place(QWidget *parent, QStringView name, QRect geometry, Args &&...args)
-{
-    auto *widget = new Widget(std::forward<Args>(args)..., parent);
-    widget->setObjectName(name.toString());
-    widget->setGeometry(geometry);
-    return widget;
 }
 
 } // namespace
@@ -205,7 +174,15 @@ void MainWindow::createWidgets()
     setButtonFace(m_addButton, systemColour(SystemColour::ActiveBorder));
     m_addButton->hide();
 
-    createPanel();
+    m_panel = new PiecePanel(m_composingControls);
+    m_ownText = m_panel->ownText();
+    m_ownTextInsert = m_panel->ownTextInsert();
+    m_weekdayStyles = m_panel->weekdayStyles();
+    m_dayStyles = m_panel->dayStyles();
+    m_monthStyles = m_panel->monthStyles();
+    m_yearStyles = m_panel->yearStyles();
+    m_date = m_panel->date();
+    m_dateInsert = m_panel->dateInsert();
 
     m_hint =
         place<QLabel>(m_composingControls, u"Label16", twips(60, 2490, 5430, 240), tr(HintText));
@@ -226,47 +203,6 @@ void MainWindow::createWidgets()
     m_capacity = new CapacityGuard(this);
     for (QLineEdit *box : findChildren<QLineEdit *>())
         m_capacity->watch(box);
-}
-
-void MainWindow::createPanel()
-{
-    using namespace appearance;
-    m_panel = place<QWidget>(m_composingControls, u"Frame4", twips(3570, 870, 7365, 1335));
-    setBackground(m_panel, systemColour(SystemColour::DarkShadow3D));
-    m_panel->hide();
-
-    m_ownText = place<QLineEdit>(m_panel, u"Text4", twips(30, 90, 2445, 315));
-    // Given after construction, the text is laid out once, in the box's own font; a line edit
-    // built with its text first lays it out in the application's font.
-    m_ownText->setText(tr(OwnTextStart));
-    setBoxColours(m_ownText);
-    m_ownText->setCursorPosition(0);
-
-    m_ownTextInsert = place<QPushButton>(m_panel, u"Command2", twips(2490, 90, 1095, 315),
-                                         tr(OwnTextInsertCaption));
-    m_ownTextInsert->setFont(arial(8.25));
-    m_ownTextInsert->setToolTip(tr(OwnTextInsertTip));
-    // Reached by Tab as before, but a click leaves the keyboard in the own-text box: taking it
-    // would repaint the box, and lay out its whole text again, before the panel goes.
-    m_ownTextInsert->setFocusPolicy(Qt::TabFocus);
-
-    m_weekdayStyles = place<PickList>(m_panel, u"Combo3", twips(3660, 60, 3615, 315));
-    m_dayStyles = place<PickList>(m_panel, u"Combo6", twips(30, 480, 3555, 315));
-    m_monthStyles = place<PickList>(m_panel, u"Combo4", twips(3660, 480, 3615, 315));
-    m_yearStyles = place<PickList>(m_panel, u"Combo5", twips(30, 900, 3555, 315));
-    for (PickList *list : {m_weekdayStyles, m_dayStyles, m_monthStyles, m_yearStyles})
-        setBoxColours(list);
-
-    m_dateArrow = place<QLabel>(m_panel, u"Label13", twips(3720, 990, 1005, 195), tr(DateArrow));
-    setTextColour(m_dateArrow, systemColour(SystemColour::TooltipBackground),
-                  systemColour(SystemColour::DarkShadow3D));
-    m_dateArrow->resize(m_dateArrow->sizeHint());
-
-    m_date = place<QLineEdit>(m_panel, u"Text5", twips(4770, 900, 1515, 345));
-    setBoxColours(m_date);
-
-    m_dateInsert =
-        place<QPushButton>(m_panel, u"Command3", twips(6360, 900, 945, 345), tr(DateInsertCaption));
 }
 
 void MainWindow::createHelpOverlay()
@@ -343,15 +279,7 @@ void MainWindow::connectEvents()
 void MainWindow::fillFromToday(QDate today, const QLocale &locale)
 {
     const TodayTexts texts = prepareToday(today, locale);
-    // The entries are date words; the prompts are texts of the window.
-    const auto prompt = [](const QString &placeholder) {
-        return QCoreApplication::translate("chisloplet::TodayTexts", placeholder.toUtf8());
-    };
-    m_weekdayStyles->fill(texts.weekdayStyles.entries, prompt(texts.weekdayStyles.placeholder));
-    m_monthStyles->fill(texts.monthStyles.entries, prompt(texts.monthStyles.placeholder));
-    m_yearStyles->fill(texts.yearStyles.entries, prompt(texts.yearStyles.placeholder));
-    m_dayStyles->fill(texts.dayStyles.entries, prompt(texts.dayStyles.placeholder));
-    m_date->setText(texts.dateText);
+    m_panel->fill(texts);
     setWindowTitle(texts.startupCaption);
 }
 
@@ -370,49 +298,15 @@ void MainWindow::setAccessibleNames()
 {
     m_composingControls->setAccessibleName(tr(ComposingControlsName));
     m_preview->setAccessibleName(tr(PreviewHeading));
-    m_panel->setAccessibleName(tr(PanelName));
-    const std::pair<PickList *, const char *> lists[] = {
-        {m_targets, TargetsName},       {m_weekdayStyles, WeekdayStylesName},
-        {m_dayStyles, DayStylesName},   {m_monthStyles, MonthStylesName},
-        {m_yearStyles, YearStylesName},
-    };
-    for (const auto &[list, source] : lists) {
-        // Screen readers on some desktops read a list's entry as its name and say its purpose
-        // from the description.
-        const QString name = tr(source);
-        list->setAccessibleName(name);
-        list->setAccessibleDescription(name);
-        list->lineEdit()->setAccessibleName(name);
-    }
-    for (QLabel *label : {m_hint, m_dateArrow})
-        label->setAccessibleName(withoutArrow(label->text()));
-    m_ownText->setAccessibleName(tr(OwnTextName));
-    m_ownTextInsert->setAccessibleName(tr(OwnTextInsertName));
-    m_date->setAccessibleName(tr(DateName));
-    m_dateInsert->setAccessibleName(tr(DateInsertName));
+    PiecePanel::nameList(m_targets, tr(TargetsName));
+    m_hint->setAccessibleName(withoutArrow(m_hint->text()));
     m_help->setAccessibleName(tr(HelpName));
 }
 
 void MainWindow::setToolTips()
 {
-    // What each list's piece adds to the phrase and to the code; the own-text insert button
-    // keeps its tooltip «Ввести».
-    //: Tooltip of the weekday style list.
-    m_weekdayStyles->setToolTip(tr("Добавляет день недели в выбранном виде: цифрой, словом "
-                                   "или сокращением; код берёт его из даты в момент вызова"));
-    //: Tooltip of the day style list.
-    m_dayStyles->setToolTip(tr("Добавляет число месяца: цифрами или словами («двадцатое»); "
-                               "для слов код получает таблицу из 31 строки"));
-    //: Tooltip of the month style list.
-    m_monthStyles->setToolTip(tr("Добавляет месяц: номером, названием или словом в родительном "
-                                 "падеже («ноября»); для него код получает таблицу месяцев"));
-    //: Tooltip of the year style list.
-    m_yearStyles->setToolTip(
-        tr("Добавляет год: числом или со словом «г.», «год», «года»; код берёт его из даты"));
     //: Tooltip of the Add button.
     m_addButton->setToolTip(tr("Добавить к фразе ещё одну часть"));
-    //: Tooltip of the date insert button.
-    m_dateInsert->setToolTip(tr("Вставить дату из поля слева; код выведет дату в момент вызова"));
     //: Tooltip of the Generate button.
     m_generateButton->setToolTip(tr("Показать код функции Chisloplet в отдельном окне"));
     //: Tooltip of the target list, the first control to use.

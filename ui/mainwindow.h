@@ -25,6 +25,7 @@ class HelpOverlay;
 class ResultWindow;
 class LinkOpener;
 class PickList;
+class PiecePanel;
 class UndoController;
 
 // The main window: the preview, the target list, the piece-chooser panel, the Add and Generate
@@ -53,7 +54,6 @@ protected:
 
 private:
     void createWidgets();
-    void createPanel();
     void createHelpOverlay();
     void setFocusOrder();
     void connectEvents();
@@ -86,7 +86,7 @@ private:
     QLineEdit *m_preview = nullptr;          // Text1
     PickList *m_targets = nullptr;           // Combo1
     QPushButton *m_addButton = nullptr;      // Command1
-    QWidget *m_panel = nullptr;              // Frame4
+    PiecePanel *m_panel = nullptr;           // Frame4
     QLabel *m_hint = nullptr;                // Label16
     QPushButton *m_generateButton = nullptr; // Command4
 
@@ -96,7 +96,6 @@ private:
     PickList *m_dayStyles = nullptr;        // Combo6
     PickList *m_monthStyles = nullptr;      // Combo4
     PickList *m_yearStyles = nullptr;       // Combo5
-    QLabel *m_dateArrow = nullptr;          // Label13
     QLineEdit *m_date = nullptr;            // Text5
     QPushButton *m_dateInsert = nullptr;    // Command3
 
