@@ -11,6 +11,7 @@
 #include "helpoverlay.h"
 #include "modulesaver.h"
 #include "tooltips.h"
+#include "wayback.h"
 #include "windowmanager.h"
 
 #include "assembly.h"
@@ -24,9 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QShortcut>
 
 #include <limits>
 #include <utility>
@@ -97,9 +95,6 @@ constexpr const char *PiecesLeftOutNote = QT_TRANSLATE_NOOP(
 constexpr const char *ProcedureLimitNote =
     QT_TRANSLATE_NOOP("chisloplet::ResultWindow",
                       "Код функции — %1 КБ, больше 64 КБ: VB6 может отказаться его компилировать.");
-
-// As in the main window, where it takes the last step back.
-constexpr QKeyCombination UndoKey(Qt::ControlModifier, Qt::Key_Z);
 
 // What screen readers call the parts whose captions do not say it.
 constexpr const char *ClientName = QT_TRANSLATE_NOOP("chisloplet::ResultWindow", "Результат");
@@ -204,7 +199,8 @@ ResultWindow::ResultWindow()
     m_help->setAccessibleName(tr(HelpName));
     menuBar()->setAccessibleName(tr(MenuBarName));
     FocusRing::install(this);
-    addWayBack();
+    // The way back, an item after the others.
+    connect(new WayBack(this, m_codeBox), &WayBack::taken, this, &ResultWindow::backToComposing);
 
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ResultWindow::noteCopy);
 
@@ -292,56 +288,8 @@ void ResultWindow::closeEvent(QCloseEvent *event)
     Q_EMIT closed();
 }
 
-void ResultWindow::addWayBack()
-{
-    //: Menu item that hides this window and shows the main window as it was before Generate.
-    m_backItem = menuBar()->addAction(tr("Вернуться к составлению"));
-    m_backItem->setObjectName(QStringLiteral("menyBack"));
-    connect(m_backItem, &QAction::triggered, this, &ResultWindow::goBack);
-    // The code box takes the key for its own typing first; elsewhere in the window it goes back.
-    new QShortcut(UndoKey, this, this, &ResultWindow::goBack);
-    m_codeBox->installEventFilter(this);
-}
-
-bool ResultWindow::isWayBackKey(QObject *watched, QEvent *event) const
-{
-    if (watched != m_codeBox || event->type() != QEvent::KeyPress)
-        return false;
-    const auto *key = static_cast<QKeyEvent *>(event);
-    return QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())) ==
-               UndoKey &&
-           !m_codeBox->document()->isUndoAvailable();
-}
-
-void ResultWindow::goBack()
-{
-    // The code is made again from the composition on the next Generate: edits made here would
-    // be lost, so the user is asked first.
-    if (m_codeBox->document()->isModified()) {
-        //: Title of the question before going back loses the edits made in the code box.
-        QMessageBox question(QMessageBox::Question, tr("Вернуться к составлению"),
-                             //: The question before going back loses the edits in the code box.
-                             tr("Правки, сделанные в коде, пропадут: код будет составлен заново. "
-                                "Вернуться к составлению?"),
-                             QMessageBox::NoButton, this);
-        //: Button of the question: go back, losing the edits.
-        QPushButton *back = question.addButton(tr("Вернуться"), QMessageBox::AcceptRole);
-        //: Button of the question: stay in this window with the edits.
-        question.setDefaultButton(question.addButton(tr("Остаться"), QMessageBox::RejectRole));
-        question.setTextFormat(Qt::PlainText);
-        question.exec();
-        if (question.clickedButton() != back)
-            return;
-    }
-    Q_EMIT backToComposing();
-}
-
 bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (isWayBackKey(watched, event)) {
-        goBack();
-        return true;
-    }
     if (watched == m_codeBox->viewport() && event->type() == QEvent::Paint && !m_painted) {
         m_painted = true;
         // After this paint and its flush.

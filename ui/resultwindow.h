@@ -51,11 +51,6 @@ private:
     void noteCopy();
     // The lines between the code and the phrase: what the code lacks or may not compile in.
     void showNotes();
-    // The way back to the main window: a menu item, and Ctrl+Z where the code box has no
-    // typing of its own to take back.
-    void addWayBack();
-    bool isWayBackKey(QObject *watched, QEvent *event) const;
-    void goBack();
 
     QString m_functionText;
     std::function<QString()> m_pendingPhrase;
@@ -68,7 +63,6 @@ private:
     QAction *m_saveItem = nullptr; // menySave
     HelpOverlay *m_help = nullptr; // Frame1
     QAction *m_helpItem = nullptr; // meny
-    QAction *m_backItem = nullptr; // menyBack
     ModuleSaver *m_saver = nullptr;
 };
 
