@@ -9,6 +9,9 @@
 #include <QIcon>
 #include <QPalette>
 #include <QRect>
+#include <QStringView>
+
+#include <utility>
 
 class QWidget;
 
@@ -69,6 +72,16 @@ QCursor linkCursor();
 void setBackground(QWidget *widget, const QColor &colour);
 // The text colour, made readable on what lies behind the widget's text.
 void setTextColour(QWidget *widget, const QColor &colour, const QColor &background);
+// A widget of a window, named by its control name, at its place in its container.
+template <typename Widget, typename... Args>
+Widget *place(QWidget *parent, QStringView name, QRect geometry, Args &&...args)
+{
+    auto *widget = new Widget(std::forward<Args>(args)..., parent);
+    widget->setObjectName(name.toString());
+    widget->setGeometry(geometry);
+    return widget;
+}
+
 // A push button with a coloured face keeps its caption in the button text colour.
 void setButtonFace(QWidget *button, const QColor &face);
 

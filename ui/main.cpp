@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Chisloplet authors
 // SPDX-License-Identifier: MIT
 
-#include "linkopener.h"
+#include "desktoplinkopener.h"
 #include "mainwindow.h"
 #include "toolkittranslation.h"
 #include "version.h"

@@ -3,20 +3,17 @@
 
 #pragma once
 
-#include "compositionhistory.h"
 #include "compositionstate.h"
+#include "momentchange.h"
 #include "printedphrase.h"
 
 #include <QDate>
 #include <QLocale>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
-#include <array>
 #include <memory>
 
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,9 +21,12 @@ class QPushButton;
 namespace chisloplet {
 
 class CapacityGuard;
+class HelpOverlay;
 class ResultWindow;
 class LinkOpener;
 class PickList;
+class PiecePanel;
+class UndoController;
 
 // The main window: the preview, the target list, the piece-chooser panel, the Add and Generate
 // buttons and the help overlay. Each event calls one operation of the composition; the window
@@ -43,11 +43,6 @@ public:
     // Exists once Generate has run.
     ResultWindow *resultWindow() const { return m_result.get(); }
 
-    // Ctrl+Z and Ctrl+Shift+Z or Ctrl+Y where no text box takes them: the last step (a piece,
-    // an Add, a target) taken back, and taken again.
-    void undo();
-    void redo();
-
 Q_SIGNALS:
     // Either window was closed: the program ends now.
     void programEnded();
@@ -56,11 +51,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createWidgets();
-    void createPanel();
     void createHelpOverlay();
     void setFocusOrder();
     void connectEvents();
@@ -69,24 +62,15 @@ private:
     void setToolTips();
 
     template <typename Operation> void addPiece(const QString &pieceText, Operation operation);
-    template <typename Operation> void takeStep(Operation operation);
     void carryOut(Requests requests);
-    CompositionMoment moment() const;
-    void showMoment(const CompositionMoment &moment);
-    void connectUndo();
-    std::array<PickList *, 5> lists() const;
-    void showPreviewMenu(QPoint pos);
     void generate();
     // Generate taken back: the main window as it was just before, the result window gone.
     void backToComposing();
-    void openHomepage();
-    void openEmail();
-    void showHelp();
-    void hideHelp();
+    void openLink(const QLabel *link);
     void endProgram();
 
     CompositionState m_state;
-    CompositionHistory m_history;
+    UndoController *m_undo = nullptr;
     LinkOpener &m_links;
     QDate m_today;
     RunTimeSettings m_runTimeSettings; // for what the function will print today
@@ -102,7 +86,7 @@ private:
     QLineEdit *m_preview = nullptr;          // Text1
     PickList *m_targets = nullptr;           // Combo1
     QPushButton *m_addButton = nullptr;      // Command1
-    QWidget *m_panel = nullptr;              // Frame4
+    PiecePanel *m_panel = nullptr;           // Frame4
     QLabel *m_hint = nullptr;                // Label16
     QPushButton *m_generateButton = nullptr; // Command4
 
@@ -112,16 +96,12 @@ private:
     PickList *m_dayStyles = nullptr;        // Combo6
     PickList *m_monthStyles = nullptr;      // Combo4
     PickList *m_yearStyles = nullptr;       // Combo5
-    QLabel *m_dateArrow = nullptr;          // Label13
     QLineEdit *m_date = nullptr;            // Text5
     QPushButton *m_dateInsert = nullptr;    // Command3
 
-    QFrame *m_help = nullptr;     // Frame9
-    QLabel *m_helpText = nullptr; // Label17
-    QLabel *m_credit = nullptr;   // Label19
-    QLabel *m_homepage = nullptr; // Label20
-    QLabel *m_email = nullptr;    // Label18
-    QPointer<QWidget> m_focusBeforeHelp;
+    HelpOverlay *m_help = nullptr; // Frame9
+    QLabel *m_homepage = nullptr;  // Label20
+    QLabel *m_email = nullptr;     // Label18
 };
 
 } // namespace chisloplet

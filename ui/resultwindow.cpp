@@ -6,37 +6,25 @@
 #include "accessibility.h"
 #include "appearance.h"
 #include "boxedge.h"
-#include "capacityguard.h"
-#include "clicks.h"
+#include "codebox.h"
 #include "focusring.h"
+#include "helpoverlay.h"
+#include "modulesaver.h"
 #include "tooltips.h"
+#include "wayback.h"
 #include "windowmanager.h"
 
 #include "assembly.h"
 #include "catalogue.h"
-#include "modulefile.h"
-#include "wholefile.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
-#include <QDropEvent>
-#include <QFileDialog>
-#include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QMimeData>
-#include <QPushButton>
-#include <QShortcut>
-#include <QStandardPaths>
-#include <QTextDocumentFragment>
-#include <QTimer>
 
 #include <limits>
 #include <utility>
@@ -108,20 +96,6 @@ constexpr const char *ProcedureLimitNote =
     QT_TRANSLATE_NOOP("chisloplet::ResultWindow",
                       "Код функции — %1 КБ, больше 64 КБ: VB6 может отказаться его компилировать.");
 
-// As in the main window, where it takes the last step back.
-constexpr QKeyCombination UndoKey(Qt::ControlModifier, Qt::Key_Z);
-
-constexpr QStringView ModuleSuffix = u"bas";
-constexpr QStringView SuggestedModuleName = u"Chisloplet.bas";
-constexpr int SaveNoteMs = 10000;
-
-// The folder of the last save in this run, where the save dialog opens next; empty before one.
-QString &lastSaveFolder()
-{
-    static QString folder;
-    return folder;
-}
-
 // What screen readers call the parts whose captions do not say it.
 constexpr const char *ClientName = QT_TRANSLATE_NOOP("chisloplet::ResultWindow", "Результат");
 constexpr const char *CodeBoxName = QT_TRANSLATE_NOOP("chisloplet::ResultWindow", "Код функции");
@@ -130,80 +104,6 @@ constexpr const char *MenuBarName = QT_TRANSLATE_NOOP("chisloplet::ResultWindow"
 constexpr const char *NotesName = QT_TRANSLATE_NOOP("chisloplet::ResultWindow", "Замечания к коду");
 
 } // namespace
-
-QMimeData *CodeBox::createMimeDataFromSelection() const
-{
-    QString text = textCursor().selection().toPlainText();
-    text.replace(u'\n', QStringLiteral("\r\n"));
-    auto *data = new QMimeData;
-    data->setText(text);
-    return data;
-}
-
-void CodeBox::insertFromMimeData(const QMimeData *source)
-{
-    // Qt 6.4 reads the first format of the data unchecked, and an empty clipboard on X11 (or
-    // one whose owner offers nothing) hands out data without any format.
-    if (source->formats().isEmpty())
-        return;
-    // Read once, as the box itself would read it: a clipboard owner may answer only once, or
-    // only slowly.
-    const QString text = source->text();
-    // The box holds a CR LF as one line break.
-    if (text.isNull() || !takes(text.size() - text.count(QStringLiteral("\r\n"))))
-        return;
-    QTextCursor cursor = textCursor();
-    cursor.insertText(text);
-    setTextCursor(cursor);
-    ensureCursorVisible();
-}
-
-void CodeBox::keyPressEvent(QKeyEvent *event)
-{
-    // What a key types: a printable text, a tab, or a line break for Return and Enter.
-    const QString typed = event->text();
-    const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const bool types =
-        lineBreak || (!typed.isEmpty() && (typed.front().isPrint() || typed.front() == u'\t'));
-    if (!isReadOnly() && types && !takes(lineBreak ? 1 : typed.size())) {
-        event->accept();
-        return;
-    }
-    QPlainTextEdit::keyPressEvent(event);
-}
-
-void CodeBox::inputMethodEvent(QInputMethodEvent *event)
-{
-    if (!isReadOnly() && !event->commitString().isEmpty() &&
-        !takes(event->commitString().size() - event->replacementLength())) {
-        event->accept();
-        return;
-    }
-    QPlainTextEdit::inputMethodEvent(event);
-}
-
-void CodeBox::dropEvent(QDropEvent *event)
-{
-    m_movingOwnText = (event->source() == this || event->source() == viewport()) &&
-                      event->dropAction() == Qt::MoveAction;
-    QPlainTextEdit::dropEvent(event);
-    m_movingOwnText = false;
-}
-
-bool CodeBox::takes(qsizetype incoming)
-{
-    if (m_movingOwnText)
-        return true;
-    const QTextCursor cursor = textCursor();
-    // A document counts one character more than it holds: the end of its last block.
-    const qsizetype holds = document()->characterCount() - 1;
-    const qsizetype after = holds - (cursor.selectionEnd() - cursor.selectionStart()) + incoming;
-    // A generated text longer than the capacity stays editable as long as it grows no longer.
-    if (after <= CodeBoxCapacity || after <= holds)
-        return true;
-    sayBoxIsFull(this, boxFullMessage(CodeBoxCapacity));
-    return false;
-}
 
 ResultWindow::ResultWindow()
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -219,12 +119,10 @@ ResultWindow::ResultWindow()
 
     m_helpItem = menuBar()->addAction(tr(HelpItemCaption));
     m_helpItem->setObjectName(QStringLiteral("meny"));
-    connect(m_helpItem, &QAction::triggered, this, &ResultWindow::showHelp);
     //: Menu item that saves the generated function as a .bas module file.
     m_saveItem = menuBar()->addAction(tr("Сохранить как модуль…"));
     m_saveItem->setObjectName(QStringLiteral("menySave"));
     m_saveItem->setShortcut(QKeySequence::Save);
-    connect(m_saveItem, &QAction::triggered, this, &ResultWindow::saveAsModule);
     // The menu bar is a Tab stop too, its item lit while it has the keyboard: Return, Enter or
     // Space choose it, as after Alt.
     menuBar()->setFocusPolicy(Qt::TabFocus);
@@ -274,33 +172,13 @@ ResultWindow::ResultWindow()
                   systemColour(SystemColour::WindowText));
     m_notes->hide();
 
-    // Where the last save went: over the foot of the code box for a while, until the code changes.
-    m_saveNote = new QLabel(client);
-    m_saveNote->setObjectName(QStringLiteral("LabelSaved"));
-    m_saveNote->setTextFormat(Qt::PlainText);
-    m_saveNote->setContentsMargins(Gap, 0, Gap, 0);
-    m_saveNote->setAutoFillBackground(true);
-    setBackground(m_saveNote, systemColour(SystemColour::TooltipBackground));
-    setTextColour(m_saveNote, QPalette().color(QPalette::ToolTipText),
-                  systemColour(SystemColour::TooltipBackground));
-    //: Screen reader name of the note that says where the module was saved.
-    m_saveNote->setAccessibleName(tr("Куда сохранён модуль"));
-    m_saveNote->hide();
-    connect(m_codeBox, &QPlainTextEdit::textChanged, m_saveNote, &QWidget::hide);
-    m_saveNoteTimer = new QTimer(m_saveNote);
-    m_saveNoteTimer->setSingleShot(true);
-    m_saveNoteTimer->setInterval(SaveNoteMs);
-    connect(m_saveNoteTimer, &QTimer::timeout, m_saveNote, &QWidget::hide);
+    m_saver = new ModuleSaver(this, m_codeBox);
+    connect(m_saveItem, &QAction::triggered, m_saver, &ModuleSaver::save);
 
-    m_helpPanel = new QFrame(client);
-    m_helpPanel->setObjectName(QStringLiteral("Frame1"));
-    // Taller than the instruction text alone needs, for the keys below it.
-    m_helpPanel->setGeometry(twips(120, 150, 6345, 5145));
-    setBackground(m_helpPanel, PureBlue);
-    // Takes its clicks, which do nothing, from the code box below.
-    Clicks::on(m_helpPanel, QAccessible::Pane);
-    m_helpPanel->hide();
-
+    // Its surface takes its clicks, which do nothing, from the code box below.
+    m_help = new HelpOverlay(client, u"Frame1", twips(120, 150, 6345, 5145),
+                             HelpOverlay::Surface::KeepsClicks);
+    m_help->setFocusBack(HelpOverlay::FocusBack::ToOwn, m_codeBox);
     QString helpText =
         tr(HelpText) + u"\r\n" +
         tr(ReturnValueHelp).arg(catalogue::TargetChoices[catalogue::ReturnValueTarget]) +
@@ -308,30 +186,21 @@ ResultWindow::ResultWindow()
     // On X11 the copied code lasts only as long as the program, unless a clipboard manager runs.
     if (onX11())
         helpText += u"\r\n\r\n" + tr(ClipboardAdvice);
-    m_helpText = new QLabel(helpText, m_helpPanel);
-    m_helpText->setObjectName(QStringLiteral("Label1"));
-    m_helpText->setGeometry(twips(60, 90, 6195, 4965));
-    m_helpText->setFont(msSansSerif(9.75));
-    m_helpText->setWordWrap(true);
-    m_helpText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setBackground(m_helpText, LightGrey);
-    // The fixed grey carries the fixed black that stands for the button text colour.
-    setTextColour(m_helpText, TextOnLightGrey, LightGrey);
-    // The keyboard goes to the help text while it is up; Escape, Return, Enter or Space hide it.
-    m_helpText->setFocusPolicy(Qt::TabFocus);
-    connect(Clicks::on(m_helpText, QAccessible::StaticText), &Clicks::clicked, this,
-            &ResultWindow::hideHelp);
-    new QShortcut(QKeySequence::Cancel, m_helpPanel, this, &ResultWindow::hideHelp);
+    // Taller than the instruction text alone needs, for the keys below it. The fixed grey
+    // carries the fixed black that stands for the button text colour.
+    m_help->addInstruction(u"Label1", twips(60, 90, 6195, 4965), helpText, LightGrey,
+                           TextOnLightGrey);
+    connect(m_helpItem, &QAction::triggered, m_help, &HelpOverlay::showOverlay);
 
     client->setAccessibleName(tr(ClientName));
     m_codeBox->setAccessibleName(tr(CodeBoxName));
     //: Screen reader name of the box with the phrase that the function prints.
     m_phrase->setAccessibleName(tr("Что функция выведет при запуске сегодня"));
-    m_helpPanel->setAccessibleName(tr(HelpName));
-    m_helpText->setAccessibleName(oneLine(helpText));
+    m_help->setAccessibleName(tr(HelpName));
     menuBar()->setAccessibleName(tr(MenuBarName));
     FocusRing::install(this);
-    addWayBack();
+    // The way back, an item after the others.
+    connect(new WayBack(this, m_codeBox), &WayBack::taken, this, &ResultWindow::backToComposing);
 
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ResultWindow::noteCopy);
 
@@ -413,137 +282,14 @@ void ResultWindow::setPrintedPhraseOncePainted(std::function<QString()> phrase)
         m_pendingPhrase = std::move(phrase);
 }
 
-void ResultWindow::saveAsModule()
-{
-    m_saveNote->hide();
-    // The raw text keeps the no-break spaces that the plain text turns into spaces.
-    const auto module = moduleFile(m_codeBox->document()->toRawText());
-    if (const auto *unencodable = std::get_if<UnencodableCharacter>(&module)) {
-        const QString character = QString::fromUcs4(&unencodable->character, 1);
-        //: %1 is the line, %2 the character, %3 its number in Unicode (hexadecimal).
-        showSaveFailure(tr("В строке %1 стоит знак «%2» (U+%3), которого нет в кодировке "
-                           "Windows-1251: в ней Visual Basic хранит код. Замените или удалите "
-                           "его; модуль не сохранён.")
-                            .arg(unencodable->line)
-                            .arg(character, QString::number(uint(unencodable->character), 16)
-                                                .toUpper()
-                                                .rightJustified(4, u'0')));
-        return;
-    }
-    // The folder of the last save, else the documents folder where there is one, else home.
-    QDir folder(lastSaveFolder());
-    if (lastSaveFolder().isEmpty() || !folder.exists())
-        folder.setPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    if (!folder.exists())
-        folder = QDir::home();
-    const QString suggested = folder.filePath(SuggestedModuleName.toString());
-    // The platform's dialog where there is one; it adds the suffix to a bare name and asks
-    // before a file of that name is replaced.
-    //: Title of the file dialog that saves the module.
-    QFileDialog dialog(this, tr("Сохранить как модуль"), folder.path(),
-                       //: File type filter of the save dialog.
-                       tr("Модуль Visual Basic (*.bas)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(ModuleSuffix.toString());
-    dialog.selectFile(suggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString path = dialog.selectedFiles().constFirst();
-    const QString failure = saveWholeFile(path, std::get<QByteArray>(module));
-    if (!failure.isEmpty()) {
-        //: Shown when the module could not be written; %1 is the file, %2 the reason.
-        showSaveFailure(tr("Не удалось сохранить модуль в файл «%1»: %2.")
-                            .arg(QDir::toNativeSeparators(path), failure));
-        return;
-    }
-    lastSaveFolder() = QFileInfo(path).absolutePath();
-    showSaveNote(path);
-}
-
-void ResultWindow::showSaveFailure(const QString &message)
-{
-    // Plain text: a file name may hold what would read as markup.
-    //: Title of the message shown when the module was not saved.
-    QMessageBox box(QMessageBox::Warning, tr("Модуль не сохранён"), message, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
-void ResultWindow::showSaveNote(const QString &path)
-{
-    //: Shown under the code for a while after a save; %1 is the file.
-    const QString note = tr("Модуль сохранён в файл «%1».").arg(QDir::toNativeSeparators(path));
-    const QRect viewport(m_codeBox->mapTo(centralWidget(), m_codeBox->viewport()->pos()),
-                         m_codeBox->viewport()->size());
-    const int height = m_saveNote->fontMetrics().height() + 2 * Gap;
-    m_saveNote->setGeometry(viewport.left(), viewport.bottom() + 1 - height, viewport.width(),
-                            height);
-    // A long path keeps its start and its end; the whole of it is in the tooltip.
-    const int room = viewport.width() - 2 * Gap;
-    m_saveNote->setText(m_saveNote->fontMetrics().elidedText(note, Qt::ElideMiddle, room));
-    m_saveNote->setToolTip(note);
-    m_saveNote->setAccessibleDescription(note);
-    m_saveNote->show();
-    m_saveNote->raise();
-    m_saveNoteTimer->start();
-}
-
 void ResultWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
     Q_EMIT closed();
 }
 
-void ResultWindow::addWayBack()
-{
-    //: Menu item that hides this window and shows the main window as it was before Generate.
-    m_backItem = menuBar()->addAction(tr("Вернуться к составлению"));
-    m_backItem->setObjectName(QStringLiteral("menyBack"));
-    connect(m_backItem, &QAction::triggered, this, &ResultWindow::goBack);
-    // The code box takes the key for its own typing first; elsewhere in the window it goes back.
-    new QShortcut(UndoKey, this, this, &ResultWindow::goBack);
-    m_codeBox->installEventFilter(this);
-}
-
-bool ResultWindow::isWayBackKey(QObject *watched, QEvent *event) const
-{
-    if (watched != m_codeBox || event->type() != QEvent::KeyPress)
-        return false;
-    const auto *key = static_cast<QKeyEvent *>(event);
-    return QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())) ==
-               UndoKey &&
-           !m_codeBox->document()->isUndoAvailable();
-}
-
-void ResultWindow::goBack()
-{
-    // The code is made again from the composition on the next Generate: edits made here would
-    // be lost, so the user is asked first.
-    if (m_codeBox->document()->isModified()) {
-        //: Title of the question before going back loses the edits made in the code box.
-        QMessageBox question(QMessageBox::Question, tr("Вернуться к составлению"),
-                             //: The question before going back loses the edits in the code box.
-                             tr("Правки, сделанные в коде, пропадут: код будет составлен заново. "
-                                "Вернуться к составлению?"),
-                             QMessageBox::NoButton, this);
-        //: Button of the question: go back, losing the edits.
-        QPushButton *back = question.addButton(tr("Вернуться"), QMessageBox::AcceptRole);
-        //: Button of the question: stay in this window with the edits.
-        question.setDefaultButton(question.addButton(tr("Остаться"), QMessageBox::RejectRole));
-        question.setTextFormat(Qt::PlainText);
-        question.exec();
-        if (question.clickedButton() != back)
-            return;
-    }
-    Q_EMIT backToComposing();
-}
-
 bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (isWayBackKey(watched, event)) {
-        goBack();
-        return true;
-    }
     if (watched == m_codeBox->viewport() && event->type() == QEvent::Paint && !m_painted) {
         m_painted = true;
         // After this paint and its flush.
@@ -581,24 +327,9 @@ bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
 bool ResultWindow::focusNextPrevChild(bool next)
 {
     // The help text is all the keyboard reaches while it is up.
-    if (!m_helpPanel->isHidden())
+    if (!m_help->isHidden())
         return true;
     return QMainWindow::focusNextPrevChild(next);
-}
-
-void ResultWindow::showHelp()
-{
-    m_helpPanel->show();
-    m_helpPanel->raise();
-    m_helpText->setFocus(Qt::OtherFocusReason);
-}
-
-void ResultWindow::hideHelp()
-{
-    if (m_helpPanel->isHidden())
-        return;
-    m_helpPanel->hide();
-    m_codeBox->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace chisloplet

@@ -4,43 +4,18 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPlainTextEdit>
 
 #include <functional>
 
 class QAction;
-class QFrame;
 class QLabel;
 class QLineEdit;
-class QTimer;
 
 namespace chisloplet {
 
-// The code box: what is copied from it keeps the function text's CR LF line ends, and a paste
-// of an empty clipboard or selection inserts nothing. A paste, a drop, typing or an input
-// method's text that would take it past CodeBoxCapacity is refused whole, and the box says why;
-// a paste or a drop reads its data once.
-class CodeBox : public QPlainTextEdit
-{
-    Q_OBJECT
-public:
-    using QPlainTextEdit::QPlainTextEdit;
-
-protected:
-    QMimeData *createMimeDataFromSelection() const override;
-    void insertFromMimeData(const QMimeData *source) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void inputMethodEvent(QInputMethodEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-
-private:
-    // Whether the box may take this many characters in place of its selection; if not, it
-    // says why.
-    bool takes(qsizetype incoming);
-
-    // A drag of the box's own text to another place in it, which makes it no longer.
-    bool m_movingOwnText = false;
-};
+class CodeBox;
+class HelpOverlay;
+class ModuleSaver;
 
 // The result window: the generated function in a code box, ready to be copied.
 class ResultWindow : public QMainWindow // Form2
@@ -72,21 +47,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void showHelp();
-    void hideHelp();
     // After a copy: where the clipboard dies with the program, says so.
     void noteCopy();
-    // Saves what the code box holds, as edited, and says where it went or why it did not.
-    void saveAsModule();
-    void showSaveFailure(const QString &message);
-    void showSaveNote(const QString &path);
     // The lines between the code and the phrase: what the code lacks or may not compile in.
     void showNotes();
-    // The way back to the main window: a menu item, and Ctrl+Z where the code box has no
-    // typing of its own to take back.
-    void addWayBack();
-    bool isWayBackKey(QObject *watched, QEvent *event) const;
-    void goBack();
 
     QString m_functionText;
     std::function<QString()> m_pendingPhrase;
@@ -97,14 +61,9 @@ private:
     QLabel *m_notes = nullptr;         // Label3
     bool m_piecesLeftOut = false;
     QAction *m_saveItem = nullptr; // menySave
-    QFrame *m_helpPanel = nullptr; // Frame1
-    QLabel *m_helpText = nullptr;  // Label1
+    HelpOverlay *m_help = nullptr; // Frame1
     QAction *m_helpItem = nullptr; // meny
-    QAction *m_backItem = nullptr; // menyBack
-
-    // Where the last save went, for a while.
-    QLabel *m_saveNote = nullptr; // LabelSaved
-    QTimer *m_saveNoteTimer = nullptr;
+    ModuleSaver *m_saver = nullptr;
 };
 
 } // namespace chisloplet

@@ -6,6 +6,7 @@
 // rather than whichever comes first; and a step that names a control by its control name fails.
 #include "windowdriver.h"
 
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QTest>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "wholefile.h"
+#include "atomicsave.h"
 
 #include <QFile>
 

@@ -6,6 +6,7 @@
 // in the title, the style lists and the printed phrase, the links handed to the shell, and the
 // program's own window.
 // Run with Russian regional settings (ANSI code page 1251) on the windows platform.
+#include "desktoplinkopener.h"
 #include "today.h"
 #include "windowdriver.h"
 

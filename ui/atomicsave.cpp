@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Chisloplet authors
 // SPDX-License-Identifier: MIT
 
-#include "wholefile.h"
+#include "atomicsave.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,24 +27,24 @@ namespace chisloplet {
 
 namespace {
 
-constexpr const char *Context = "chisloplet::WholeFile";
+constexpr const char *Context = "chisloplet::AtomicSave";
 
 // The system's texts are in the language of the system's locale, the toolkit's in English: the
 // reasons that a save meets are the program's own.
 constexpr const char *NoRights =
-    QT_TRANSLATE_NOOP("chisloplet::WholeFile", "нет прав на запись в эту папку или этот файл");
-constexpr const char *NoFolder = QT_TRANSLATE_NOOP("chisloplet::WholeFile", "такой папки нет");
+    QT_TRANSLATE_NOOP("chisloplet::AtomicSave", "нет прав на запись в эту папку или этот файл");
+constexpr const char *NoFolder = QT_TRANSLATE_NOOP("chisloplet::AtomicSave", "такой папки нет");
 constexpr const char *TooManyFiles =
-    QT_TRANSLATE_NOOP("chisloplet::WholeFile", "открыто слишком много файлов");
+    QT_TRANSLATE_NOOP("chisloplet::AtomicSave", "открыто слишком много файлов");
 constexpr const char *InUse =
-    QT_TRANSLATE_NOOP("chisloplet::WholeFile", "файл занят другой программой");
+    QT_TRANSLATE_NOOP("chisloplet::AtomicSave", "файл занят другой программой");
 constexpr const char *NotAFile =
-    QT_TRANSLATE_NOOP("chisloplet::WholeFile", "под этим именем не файл, а устройство или канал");
+    QT_TRANSLATE_NOOP("chisloplet::AtomicSave", "под этим именем не файл, а устройство или канал");
 constexpr const char *ReadOnlyFile =
-    QT_TRANSLATE_NOOP("chisloplet::WholeFile", "файл защищён от записи");
+    QT_TRANSLATE_NOOP("chisloplet::AtomicSave", "файл защищён от записи");
 //: %1 is the system's number of the error.
 constexpr const char *OtherError =
-    QT_TRANSLATE_NOOP("chisloplet::WholeFile", "система не дала записать файл (ошибка %1)");
+    QT_TRANSLATE_NOOP("chisloplet::AtomicSave", "система не дала записать файл (ошибка %1)");
 
 struct Reason
 {
@@ -53,19 +53,19 @@ struct Reason
 };
 
 constexpr Reason Reasons[] = {
-    {ENOSPC, QT_TRANSLATE_NOOP("chisloplet::WholeFile", "на диске не осталось места")},
+    {ENOSPC, QT_TRANSLATE_NOOP("chisloplet::AtomicSave", "на диске не осталось места")},
 #ifdef EDQUOT
-    {EDQUOT, QT_TRANSLATE_NOOP("chisloplet::WholeFile", "дисковая квота исчерпана")},
+    {EDQUOT, QT_TRANSLATE_NOOP("chisloplet::AtomicSave", "дисковая квота исчерпана")},
 #endif
     {EACCES, NoRights},
     {EPERM, NoRights},
-    {EROFS, QT_TRANSLATE_NOOP("chisloplet::WholeFile", "диск доступен только для чтения")},
+    {EROFS, QT_TRANSLATE_NOOP("chisloplet::AtomicSave", "диск доступен только для чтения")},
     {ENOENT, NoFolder},
     {ENOTDIR, NoFolder},
-    {EISDIR, QT_TRANSLATE_NOOP("chisloplet::WholeFile", "под этим именем уже есть папка")},
-    {ENAMETOOLONG, QT_TRANSLATE_NOOP("chisloplet::WholeFile", "имя файла слишком длинное")},
-    {EIO, QT_TRANSLATE_NOOP("chisloplet::WholeFile", "сбой записи на диск")},
-    {EFBIG, QT_TRANSLATE_NOOP("chisloplet::WholeFile", "файл слишком велик для этого диска")},
+    {EISDIR, QT_TRANSLATE_NOOP("chisloplet::AtomicSave", "под этим именем уже есть папка")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("chisloplet::AtomicSave", "имя файла слишком длинное")},
+    {EIO, QT_TRANSLATE_NOOP("chisloplet::AtomicSave", "сбой записи на диск")},
+    {EFBIG, QT_TRANSLATE_NOOP("chisloplet::AtomicSave", "файл слишком велик для этого диска")},
     {EMFILE, TooManyFiles},
     {ENFILE, TooManyFiles},
     {EBUSY, InUse},
@@ -211,7 +211,7 @@ int writeAll(int descriptor, QByteArrayView bytes)
 
 } // namespace
 
-QString saveWholeFile(const QString &path, QByteArrayView bytes)
+QString saveAtomically(const QString &path, QByteArrayView bytes)
 {
     const QFileInfo given(path);
     const QFileInfo target(given.isSymLink() ? given.symLinkTarget() : given.absoluteFilePath());

@@ -3,8 +3,8 @@
 
 // A file saved whole or not at all, on a real full disk, with a failing write put in the
 // system's place, and under names of the longest length; every reason in Russian.
+#include "atomicsave.h"
 #include "failingdisk.h"
-#include "wholefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,7 +116,7 @@ private:
 
 } // namespace
 
-class TestWholeFile : public QObject
+class TestAtomicSave : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -131,7 +131,7 @@ private Q_SLOTS:
     void reasons();
 };
 
-void TestWholeFile::fullDisk_data()
+void TestAtomicSave::fullDisk_data()
 {
     QTest::addColumn<bool>("fileThere");
     QTest::addColumn<qint64>("room");
@@ -145,7 +145,7 @@ void TestWholeFile::fullDisk_data()
 
 // The disk fills up as the bytes go in: the old module stays byte for byte, no file is made,
 // and the reason is the disk's.
-void TestWholeFile::fullDisk()
+void TestAtomicSave::fullDisk()
 {
 #ifdef Q_OS_LINUX
     QFETCH(bool, fileThere);
@@ -164,7 +164,7 @@ void TestWholeFile::fullDisk()
     const QStringList filesBefore = filesIn(disk.path(QString()));
     QVERIFY(disk.fill(room));
 
-    const QString reason = saveWholeFile(path, moduleBytes(size, 'b'));
+    const QString reason = saveAtomically(path, moduleBytes(size, 'b'));
     QCOMPARE(reason, QStringLiteral("на диске не осталось места"));
     QCOMPARE(QFile::exists(path), fileThere);
     QCOMPARE(contents(path), fileThere ? before : QByteArray());
@@ -174,7 +174,7 @@ void TestWholeFile::fullDisk()
 #endif
 }
 
-void TestWholeFile::failingWrite_data()
+void TestAtomicSave::failingWrite_data()
 {
     QTest::addColumn<int>("error");
     QTest::addColumn<qint64>("takenFirst"); // bytes the disk takes before it fails
@@ -191,7 +191,7 @@ void TestWholeFile::failingWrite_data()
 
 // The write fails where the test says, after the disk took the bytes it says: the old file is
 // left as it was, the half-written one is gone, and the reason is given in Russian.
-void TestWholeFile::failingWrite()
+void TestAtomicSave::failingWrite()
 {
     QFETCH(int, error);
     QFETCH(qint64, takenFirst);
@@ -203,7 +203,7 @@ void TestWholeFile::failingWrite()
     QVERIFY(writeFile(path, before));
 
     const test::FailingDisk disk(takenFirst, error);
-    const QString said = saveWholeFile(path, moduleBytes(3000, 'b'));
+    const QString said = saveAtomically(path, moduleBytes(3000, 'b'));
     QCOMPARE(said, reason);
     QVERIFY(!hasLatinLetter(said));
     QCOMPARE(disk.calls(), takenFirst > 0 ? 2 : 1);
@@ -211,7 +211,7 @@ void TestWholeFile::failingWrite()
     QCOMPARE(filesIn(folder.path()), QStringList{QStringLiteral("Chisloplet.bas")});
 }
 
-void TestWholeFile::longNames_data()
+void TestAtomicSave::longNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("fits");
@@ -228,7 +228,7 @@ void TestWholeFile::longNames_data()
 
 // A name of the longest length is saved and saved over again; one longer than a name can be is
 // refused, in Russian, and leaves nothing behind.
-void TestWholeFile::longNames()
+void TestAtomicSave::longNames()
 {
     QFETCH(QString, name);
     QFETCH(bool, fits);
@@ -236,19 +236,19 @@ void TestWholeFile::longNames()
     QVERIFY(folder.isValid());
     const QString path = QDir(folder.path()).filePath(name);
     if (!fits) {
-        QCOMPARE(saveWholeFile(path, "first"), QStringLiteral("имя файла слишком длинное"));
+        QCOMPARE(saveAtomically(path, "first"), QStringLiteral("имя файла слишком длинное"));
         QCOMPARE(filesIn(folder.path()), QStringList());
         return;
     }
-    QCOMPARE(saveWholeFile(path, "first"), QString());
-    QCOMPARE(saveWholeFile(path, "second"), QString());
+    QCOMPARE(saveAtomically(path, "first"), QString());
+    QCOMPARE(saveAtomically(path, "second"), QString());
     QCOMPARE(contents(path), QByteArray("second"));
     QCOMPARE(filesIn(folder.path()), QStringList{name});
 }
 
 // Saved over, a file keeps its access rights, and a link stays a link to the file it names;
 // what is not a file is not replaced.
-void TestWholeFile::keepsLinkAndRights()
+void TestAtomicSave::keepsLinkAndRights()
 {
 #ifdef Q_OS_UNIX
     QTemporaryDir folder;
@@ -261,7 +261,7 @@ void TestWholeFile::keepsLinkAndRights()
     QVERIFY(QFile::setPermissions(file, rights));
     QVERIFY(QFile::link(file, link));
 
-    QCOMPARE(saveWholeFile(link, "new"), QString());
+    QCOMPARE(saveAtomically(link, "new"), QString());
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(contents(file), QByteArray("new"));
     QCOMPARE(QFile::permissions(file) & ~(QFile::ReadUser | QFile::WriteUser), rights);
@@ -271,14 +271,14 @@ void TestWholeFile::keepsLinkAndRights()
     // A pipe is not replaced by a file.
     const QString pipe = dir.filePath(QStringLiteral("pipe.bas"));
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    QCOMPARE(saveWholeFile(pipe, "new"), u"под этим именем не файл, а устройство или канал"_s);
+    QCOMPARE(saveAtomically(pipe, "new"), u"под этим именем не файл, а устройство или канал"_s);
     QVERIFY(!QFileInfo(pipe).isFile());
 #else
     QSKIP("links and Unix access rights are Unix's");
 #endif
 }
 
-void TestWholeFile::reasons_data()
+void TestAtomicSave::reasons_data()
 {
     QTest::addColumn<QString>("within"); // the path inside the test's folder
     QTest::addColumn<QString>("reason");
@@ -290,7 +290,7 @@ void TestWholeFile::reasons_data()
 }
 
 // What the toolkit says in English is said in Russian; the file there stays as it was.
-void TestWholeFile::reasons()
+void TestAtomicSave::reasons()
 {
     QFETCH(QString, within);
     QFETCH(QString, reason);
@@ -304,12 +304,12 @@ void TestWholeFile::reasons()
     if (within == u"read-only.bas" && QFileInfo(readOnly).isWritable())
         QSKIP("the superuser writes files protected from writing");
 
-    const QString said = saveWholeFile(dir.filePath(within), "new");
+    const QString said = saveAtomically(dir.filePath(within), "new");
     QCOMPARE(said, reason);
     QVERIFY(!hasLatinLetter(said));
     QCOMPARE(contents(readOnly), QByteArray("old"));
     QCOMPARE(filesIn(folder.path()), QStringList{QStringLiteral("read-only.bas")});
 }
 
-QTEST_GUILESS_MAIN(TestWholeFile)
-#include "tst_wholefile.moc"
+QTEST_GUILESS_MAIN(TestAtomicSave)
+#include "tst_atomicsave.moc"
