@@ -4,6 +4,7 @@
 #include "assembly.h"
 
 #include "catalogue.h"
+#include "linelist.h"
 
 namespace chisloplet {
 
@@ -15,7 +16,7 @@ constexpr QStringView LineEnd = u"\r\n";
 
 QString assembleFunction(const CompositionState &state)
 {
-    LineList functionLines(QStringList{FunctionHeaderLine.toString()});
+    QStringList functionLines{FunctionHeaderLine.toString()};
     appendLine(functionLines, state.declarationLine());
     copyLines(state.statementLines(), functionLines);
     copyLines(state.arrayLines(), functionLines);
@@ -25,11 +26,11 @@ QString assembleFunction(const CompositionState &state)
     appendLine(functionLines, StatementFragments[EndFunction].toString());
 
     qsizetype length = 0;
-    for (const QString &line : functionLines.lines())
+    for (const QString &line : functionLines)
         length += line.size() + LineEnd.size();
     QString text;
     text.reserve(length);
-    for (const QString &line : functionLines.lines()) {
+    for (const QString &line : functionLines) {
         text += line;
         text += LineEnd;
     }

@@ -276,11 +276,11 @@ private:
 QString printedPhrase(const CompositionState &state, QDate date, const RunTimeSettings &settings)
 {
     Interpreter interpreter(date, settings);
-    for (const QString &line : state.statementLines().lines())
+    for (const QString &line : state.statementLines())
         interpreter.runAssignment(line);
     if (state.yearStatementPending())
         interpreter.runAssignment(state.statementSlot(catalogue::AssignGod));
-    for (const QString &line : state.arrayLines().lines())
+    for (const QString &line : state.arrayLines())
         interpreter.runAssignment(line);
     return interpreter.evaluateExpression(
         QStringView(state.outputStatement()).sliced(state.outputTarget().size()));
