@@ -40,7 +40,10 @@ using Arguments = QVarLengthArray<Value, 3>;
 class Interpreter
 {
 public:
-    Interpreter(QDate date, const RunTimeSettings &settings) : m_date(date), m_settings(settings) {}
+    Interpreter(QDate date, const RunningSystemSettings &settings)
+        : m_date(date), m_settings(settings)
+    {
+    }
 
     void runAssignment(QStringView line)
     {
@@ -264,7 +267,7 @@ private:
     }
 
     QDate m_date;
-    const RunTimeSettings &m_settings;
+    const RunningSystemSettings &m_settings;
     QHash<QString, Value> m_variables;
     QHash<QString, QHash<int, Value>> m_arrays;
     QStringView m_code;
@@ -273,7 +276,8 @@ private:
 
 } // namespace
 
-QString printedPhrase(const CompositionState &state, QDate date, const RunTimeSettings &settings)
+QString printedPhrase(const CompositionState &state, QDate date,
+                      const RunningSystemSettings &settings)
 {
     Interpreter interpreter(date, settings);
     for (const QString &line : state.statementLines())

@@ -13,7 +13,7 @@
 namespace chisloplet {
 
 // What the generated function reads from the system where it runs.
-struct RunTimeSettings
+struct RunningSystemSettings
 {
     Qt::DayOfWeek firstDayOfWeek = Qt::Monday; // Weekday(Date, 0) counts from this day
     std::array<QString, 7> weekdayNames;       // WeekdayName(n, False, 0) names, [0] = Monday
@@ -27,6 +27,7 @@ struct RunTimeSettings
 // their order, and the output statement's expression is evaluated, so it shows the code's own
 // spaces and words, and nothing of pieces picked before the last target. A year statement still
 // waiting counts as delivered, as Generate delivers it first.
-QString printedPhrase(const CompositionState &state, QDate date, const RunTimeSettings &settings);
+QString printedPhrase(const CompositionState &state, QDate date,
+                      const RunningSystemSettings &settings);
 
 } // namespace chisloplet

@@ -17,9 +17,9 @@ namespace {
 
 // Names as a Russian system gives them, capitals where it has them, so that a name read from
 // the wrong table or the wrong day shows.
-RunTimeSettings russianSettings(Qt::DayOfWeek firstDay)
+RunningSystemSettings russianSettings(Qt::DayOfWeek firstDay)
 {
-    RunTimeSettings settings;
+    RunningSystemSettings settings;
     settings.firstDayOfWeek = firstDay;
     settings.weekdayNames = {u"понедельник"_s, u"вторник"_s, u"среда"_s,      u"четверг"_s,
                              u"пятница"_s,     u"суббота"_s, u"воскресенье"_s};

@@ -17,7 +17,7 @@
 #include "linkopener.h"
 #include "picklist.h"
 #include "resultwindow.h"
-#include "runtimesettings.h"
+#include "runningsystemsettings.h"
 #include "today.h"
 #include "tooltips.h"
 #include "windowmanager.h"
@@ -130,7 +130,7 @@ Widget *place(QWidget *parent, QStringView name, QRect geometry, Args &&...args)
 MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
     : QWidget(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_links(links), m_today(today), m_runTimeSettings(runTimeSettings(today, locale)),
+      m_links(links), m_today(today), m_runningSystemSettings(runningSystemSettings(today, locale)),
       m_yearTimer(this)
 {
     registerAccessibility();
@@ -643,7 +643,7 @@ void MainWindow::generate()
     connect(m_result.get(), &ResultWindow::closed, this, &MainWindow::endProgram);
     connect(m_result.get(), &ResultWindow::backToComposing, this, &MainWindow::backToComposing);
     m_result->setCode(generated.text);
-    m_result->setPrintedPhrase(printedPhrase(m_state, m_today, m_runTimeSettings));
+    m_result->setPrintedPhrase(printedPhrase(m_state, m_today, m_runningSystemSettings));
     m_result->setPiecesLeftOut(m_state.piecesLeftOut());
     m_result->show();
     hide();

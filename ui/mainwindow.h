@@ -89,8 +89,8 @@ private:
     CompositionHistory m_history;
     LinkOpener &m_links;
     QDate m_today;
-    RunTimeSettings m_runTimeSettings; // for what the function will print today
-    QTimer m_yearTimer;                // Timer1
+    RunningSystemSettings m_runningSystemSettings; // for what the function will print today
+    QTimer m_yearTimer;                            // Timer1
     CapacityGuard *m_capacity = nullptr;
     std::unique_ptr<ResultWindow> m_result;
     CompositionMoment m_beforeGenerate;
