@@ -308,13 +308,17 @@ void MainWindow::createHelpOverlay()
     m_help->raise();
 }
 
+std::array<QWidget *, 13> MainWindow::focusOrder() const
+{
+    return {m_preview,    m_targets,        m_addButton, m_weekdayStyles, m_monthStyles,
+            m_yearStyles, m_dayStyles,      m_ownText,   m_ownTextInsert, m_date,
+            m_dateInsert, m_generateButton, m_helpButton};
+}
+
 void MainWindow::setFocusOrder()
 {
-    QWidget *const order[] = {m_preview,       m_targets,    m_addButton,  m_weekdayStyles,
-                              m_monthStyles,   m_yearStyles, m_dayStyles,  m_ownText,
-                              m_ownTextInsert, m_date,       m_dateInsert, m_generateButton,
-                              m_helpButton};
-    for (std::size_t i = 1; i < std::size(order); ++i)
+    const auto order = focusOrder();
+    for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
@@ -415,8 +419,10 @@ CompositionMoment MainWindow::moment() const
         now.view.listTexts.append(list->shownText());
     }
     // In a step, the control that takes it.
-    if (const QWidget *focused = focusWidget())
-        now.view.focus = focused->objectName();
+    const auto order = focusOrder();
+    if (const auto focused = std::find(order.begin(), order.end(), focusWidget());
+        focused != order.end())
+        now.view.focus = int(focused - order.begin());
     return now;
 }
 
@@ -428,7 +434,10 @@ void MainWindow::showMoment(const CompositionMoment &moment)
     for (std::size_t i = 0; i < all.size(); ++i)
         all[i]->showAgain(moment.view.listEntries.value(qsizetype(i), -1),
                           moment.view.listTexts.value(qsizetype(i)));
-    auto *focus = moment.view.focus.isEmpty() ? nullptr : findChild<QWidget *>(moment.view.focus);
+    const auto order = focusOrder();
+    QWidget *focus = moment.view.focus >= 0 && moment.view.focus < int(order.size())
+                         ? order[std::size_t(moment.view.focus)]
+                         : nullptr;
     (focus && !focus->isHidden() ? focus : static_cast<QWidget *>(m_preview))
         ->setFocus(Qt::OtherFocusReason);
 }

@@ -62,6 +62,8 @@ private:
     void createWidgets();
     void createPanel();
     void createHelpOverlay();
+    // The controls in tab order; a moment names its focused control by its place here.
+    std::array<QWidget *, 13> focusOrder() const;
     void setFocusOrder();
     void connectEvents();
     void fillFromToday(QDate today, const QLocale &locale);
