@@ -23,10 +23,11 @@ struct RunningSystemSettings
 };
 
 // The phrase that the function generated from the state prints when it runs on date under these
-// settings. It is read off the code itself: the statement and array lines set the variables in
-// their order, and the output statement's expression is evaluated, so it shows the code's own
-// spaces and words, and nothing of pieces picked before the last target. A year statement still
-// waiting counts as delivered, as Generate delivers it first.
+// settings. It is read off the function's lines, part by part as the text holds them: the
+// statement and array lines set the variables in their order, and the output statement's lines,
+// continued or gathered in Generator, give what prints; so it shows the code's own spaces and
+// words, and nothing of pieces picked before the last target. A year statement still waiting
+// is delivered first, as Generate does.
 QString printedPhrase(const CompositionState &state, QDate date,
                       const RunningSystemSettings &settings);
 
