@@ -89,8 +89,7 @@ private:
             m_now.view.listEntries[list] = entry;
             m_now.view.listTexts[list] = Entry;
         }
-        m_now.view.focus =
-            list >= 0 ? QStringLiteral("Combo%1").arg(list + 1) : QStringLiteral("Command1");
+        m_now.view.focus = list >= 0 ? list + 1 : 0;
         if (m_history)
             m_history->record(before, m_now);
     }

@@ -4,6 +4,7 @@
 #include "assembly.h"
 
 #include "catalogue.h"
+#include "linelist.h"
 
 namespace chisloplet {
 
@@ -13,23 +14,39 @@ namespace {
 constexpr QStringView LineEnd = u"\r\n";
 }
 
+QStringList partLines(const CompositionState &state, FunctionPart part)
+{
+    switch (part) {
+    case FunctionPart::Header:
+        return {FunctionHeaderLine.toString()};
+    case FunctionPart::Declarations:
+        return {state.declarationLine()};
+    case FunctionPart::Statements:
+        return state.statementLines();
+    case FunctionPart::Arrays:
+        return state.arrayLines();
+    case FunctionPart::Output:
+        return state.outputLines();
+    case FunctionPart::Comment:
+        return {OutputCommentLine.toString()};
+    case FunctionPart::End:
+        return {StatementFragments[EndFunction].toString()};
+    }
+    return {};
+}
+
 QString assembleFunction(const CompositionState &state)
 {
-    LineList functionLines(QStringList{FunctionHeaderLine.toString()});
-    appendLine(functionLines, state.declarationLine());
-    copyLines(state.statementLines(), functionLines);
-    copyLines(state.arrayLines(), functionLines);
-    for (const QString &line : state.outputLines())
-        appendLine(functionLines, line);
-    appendLine(functionLines, OutputCommentLine.toString());
-    appendLine(functionLines, StatementFragments[EndFunction].toString());
+    QStringList functionLines;
+    for (FunctionPart part : FunctionParts)
+        copyLines(partLines(state, part), functionLines);
 
     qsizetype length = 0;
-    for (const QString &line : functionLines.lines())
+    for (const QString &line : std::as_const(functionLines))
         length += line.size() + LineEnd.size();
     QString text;
     text.reserve(length);
-    for (const QString &line : functionLines.lines()) {
+    for (const QString &line : std::as_const(functionLines)) {
         text += line;
         text += LineEnd;
     }

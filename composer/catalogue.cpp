@@ -6,25 +6,25 @@
 namespace chisloplet::catalogue {
 
 namespace {
-template <std::size_t N> LineList toLineList(const std::array<QStringView, N> &texts)
+template <std::size_t N> QStringList toLines(const std::array<QStringView, N> &texts)
 {
     QStringList lines;
     lines.reserve(qsizetype(N));
     for (QStringView text : texts)
         lines.append(text.toString());
-    return LineList(std::move(lines));
+    return lines;
 }
 } // namespace
 
-const LineList &monthArrayLines()
+const QStringList &monthArrayLines()
 {
-    static const LineList lines = toLineList(MonthArrayTexts);
+    static const QStringList lines = toLines(MonthArrayTexts);
     return lines;
 }
 
-const LineList &dayArrayLines()
+const QStringList &dayArrayLines()
 {
-    static const LineList lines = toLineList(DayArrayTexts);
+    static const QStringList lines = toLines(DayArrayTexts);
     return lines;
 }
 

@@ -3,8 +3,7 @@
 
 #pragma once
 
-#include "linelist.h"
-
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
@@ -174,8 +173,8 @@ inline constexpr std::array<QStringView, 31> DayArrayTexts = {
     uR"~(DataDniaPropis(31) = "тридцать первое")~",
 };
 
-// The two array blocks as line lists, built once from the texts above.
-const LineList &monthArrayLines();
-const LineList &dayArrayLines();
+// The two array blocks as lists of lines, built once from the texts above.
+const QStringList &monthArrayLines();
+const QStringList &dayArrayLines();
 
 } // namespace chisloplet::catalogue

@@ -3,6 +3,7 @@
 
 #include "compositionstate.h"
 
+#include "linelist.h"
 #include "outputlines.h"
 #include "textexpression.h"
 
@@ -75,9 +76,9 @@ QString CompositionState::takeStatement(Statement entry)
     return std::exchange(m_statementSlots[entry], QString());
 }
 
-LineList CompositionState::takeDayArray()
+QStringList CompositionState::takeDayArray()
 {
-    return std::exchange(m_dayArraySlot, LineList());
+    return std::exchange(m_dayArraySlot, QStringList());
 }
 
 void CompositionState::appendPiece(const QString &entryText)

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "catalogue.h"
-#include "linelist.h"
 
 #include <QFlags>
 #include <QString>
@@ -69,8 +68,8 @@ public:
     // The start of the output statement: the target chosen last (before any, the placeholder).
     const QString &outputTarget() const { return m_outputTarget; }
     const QString &declarationLine() const { return m_declarationLine; }
-    const LineList &statementLines() const { return m_statementLines; }
-    const LineList &arrayLines() const { return m_arrayLines; }
+    const QStringList &statementLines() const { return m_statementLines; }
+    const QStringList &arrayLines() const { return m_arrayLines; }
     const QString &joiner() const { return m_joiner; }
     bool yearStatementPending() const { return m_yearStatementPending; }
     // Whether a target chosen again dropped pieces from the output statement: the preview
@@ -85,7 +84,7 @@ public:
     {
         return m_statementSlots[entry];
     }
-    const LineList &dayArraySlot() const { return m_dayArraySlot; }
+    const QStringList &dayArraySlot() const { return m_dayArraySlot; }
 
     friend bool operator==(const CompositionState &, const CompositionState &) = default;
 
@@ -94,7 +93,7 @@ private:
 
     QString takeDeclaration(catalogue::Declaration entry);
     QString takeStatement(catalogue::Statement entry);
-    LineList takeDayArray();
+    QStringList takeDayArray();
     void appendPiece(const QString &entryText);
     void appendExpression(QStringView expression);
     Requests finishFragment();
@@ -105,12 +104,12 @@ private:
     QString m_outputStatement;
     QString m_outputTarget;
     QString m_declarationLine;
-    LineList m_statementLines;
-    LineList m_arrayLines;
+    QStringList m_statementLines;
+    QStringList m_arrayLines;
     QString m_joiner;
     std::array<QString, catalogue::DeclarationFragments.size()> m_declarationSlots;
     std::array<QString, catalogue::ConsumableStatementCount> m_statementSlots;
-    LineList m_dayArraySlot;
+    QStringList m_dayArraySlot;
     bool m_yearStatementPending = false;
     bool m_piecesLeftOut = false;
 

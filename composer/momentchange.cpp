@@ -81,9 +81,9 @@ MomentChange MomentChange::between(const CompositionMoment &older, const Composi
     const auto olderLines = lineParts(o);
     const auto newerLines = lineParts(n);
     for (int i = 0; i < PartCount - TextParts; ++i) {
-        const QStringList &lines = olderLines[i]->lines();
+        const QStringList &lines = *olderLines[i];
         qsizetype &kept = change.m_kept[TextParts + i];
-        kept = sharedStart(lines, newerLines[i]->lines());
+        kept = sharedStart(lines, *newerLines[i]);
         if (kept < lines.size()) {
             rests.lines[i] = lines.sliced(kept);
             anyRest = true;
@@ -127,15 +127,14 @@ CompositionMoment MomentChange::olderFrom(const CompositionMoment &newer) const
     const auto olderLines = lineParts(o);
     const auto newerLines = lineParts(n);
     for (int i = 0; i < PartCount - TextParts; ++i)
-        *olderLines[i] =
-            LineList(joined(newerLines[i]->lines(), m_kept[TextParts + i], rests.lines[i]));
+        *olderLines[i] = joined(*newerLines[i], m_kept[TextParts + i], rests.lines[i]);
 
     o.m_outputTarget = m_outputTarget;
     o.outputStatementChanged();
     o.m_joiner = m_joined ? Joiner.toString() : QString();
     o.m_yearStatementPending = m_yearStatementPending;
     o.m_piecesLeftOut = m_piecesLeftOut;
-    o.m_dayArraySlot = m_dayArrayTaken ? LineList() : dayArrayLines();
+    o.m_dayArraySlot = m_dayArrayTaken ? QStringList() : dayArrayLines();
     for (Declaration entry : Declarations)
         o.m_declarationSlots[entry] = m_declarationsTaken & (1u << entry)
                                           ? QString()
@@ -175,11 +174,11 @@ void MomentChange::moveOnto(const CompositionMoment &from, const CompositionMome
     const auto toLines = lineParts(to.state);
     for (int i = 0; i < PartCount - TextParts; ++i) {
         qsizetype &kept = m_kept[TextParts + i];
-        const QStringList &start = fromLines[i]->lines();
-        if (sharedStart(start, toLines[i]->lines()) >= kept)
+        const QStringList &start = *fromLines[i];
+        if (sharedStart(start, *toLines[i]) >= kept)
             continue;
         const QStringList older = joined(start, kept, rests().lines[i]);
-        kept = sharedStart(older, toLines[i]->lines());
+        kept = sharedStart(older, *toLines[i]);
         rests().lines[i] = older.sliced(kept);
     }
     if (moved)

@@ -21,7 +21,10 @@ struct WindowView
     Requests shown;         // of ShowPanel, ShowAddButton, ShowGenerateButton and ShowHint
     QList<int> listEntries; // the entry each list shows, -1 for none
     QStringList listTexts;  // the text in each list's field
-    QString focus;          // the control name of the focused control, or empty
+    // The focused control by the number the window gives it, NoFocus for none: the window
+    // knows its controls, the composition does not.
+    int focus = NoFocus;
+    static constexpr int NoFocus = -1;
 
     bool operator==(const WindowView &) const = default;
 };

@@ -3,12 +3,14 @@
 
 #include "printedphrase.h"
 
+#include "assembly.h"
 #include "catalogue.h"
 
 #include <QHash>
 #include <QVarLengthArray>
 
 #include <optional>
+#include <span>
 
 namespace chisloplet {
 
@@ -35,54 +37,107 @@ Value number(int n)
 // No call of the generated code takes more than three arguments.
 using Arguments = QVarLengthArray<Value, 3>;
 
-// Runs the few kinds of line the generated function consists of: assignments of a variable or
-// an array element, and the output statement's expression.
+// Runs the few kinds of statement the generated function consists of: assignments of a variable
+// or an array element, and the output statement. A statement is one line of the code or several,
+// each but the last ending in the line continuation.
 class Interpreter
 {
 public:
-    Interpreter(QDate date, const RunTimeSettings &settings) : m_date(date), m_settings(settings) {}
-
-    void runAssignment(QStringView line)
+    Interpreter(QDate date, const RunningSystemSettings &settings)
+        : m_date(date), m_settings(settings)
     {
-        m_code = line;
-        m_at = 0;
+    }
+
+    // Whether the statement was read to its end.
+    bool runAssignment(std::span<const QString> statement)
+    {
+        start(statement, 0);
         const QString name = identifier().toString();
         if (name.isEmpty())
-            return;
+            return false;
         skipSpaces();
         std::optional<int> element;
         if (take(u'(')) {
             element = evaluate().text.toInt();
             if (!take(u')'))
-                return;
+                return false;
         }
         if (!take(u'='))
-            return;
-        const Value value = evaluate();
+            return false;
         // Every variable of the function is a String: what it keeps is the value's text, and a
         // date's text still reads back as that date.
-        if (element)
-            m_arrays[name][*element] = value;
-        else
-            m_variables[name] = value;
+        if (element) {
+            m_arrays[name][*element] = evaluate();
+            return atEnd();
+        }
+        // Generator = Generator + ..., which gathers a long output statement: the text gathered
+        // so far grows in place.
+        const Position rest = position();
+        const bool addsToItself = identifier() == name && peek() == u'+';
+        if (!addsToItself)
+            go(rest);
+        Value value = addsToItself ? joinedOnto(m_variables.take(name)) : evaluate();
+        m_variables[name] = std::move(value);
+        return atEnd();
     }
 
-    QString evaluateExpression(QStringView code)
+    // The output statement's statements: where the pieces are gathered in Generator, those that
+    // gather them, then the target's own, whose expression after the target is what prints.
+    QString runOutputStatement(std::span<const QString> lines, qsizetype targetLength)
     {
-        m_code = code;
-        m_at = 0;
         QString text;
-        do
-            appendTerm(text);
-        while (take(u'+'));
+        for (std::size_t first = 0; first < lines.size();) {
+            std::size_t last = first;
+            while (last + 1 < lines.size() && lines[last].endsWith(catalogue::LineContinuation))
+                ++last;
+            const std::span<const QString> statement = lines.subspan(first, last + 1 - first);
+            first = last + 1;
+            if (first == lines.size()) {
+                start(statement, targetLength);
+                do
+                    appendTerm(text);
+                while (take(u'+'));
+            } else if (!runAssignment(statement)) {
+                // Two pieces with no joiner between them (no composition the window builds):
+                // what prints ends there, as it would in one long statement.
+                return m_variables.value(catalogue::GatheredText.toString()).text;
+            }
+        }
         return text;
     }
 
 private:
+    struct Position
+    {
+        std::size_t line = 0;
+        qsizetype at = 0;
+    };
+
+    void start(std::span<const QString> statement, qsizetype at)
+    {
+        m_statement = statement;
+        go({0, at});
+    }
+
+    Position position() const { return {m_line, m_at}; }
+
+    void go(Position position)
+    {
+        m_line = position.line;
+        m_code = m_statement[m_line];
+        m_at = position.at;
+    }
+
     QChar peek()
     {
         skipSpaces();
         return m_at < m_code.size() ? m_code[m_at] : QChar();
+    }
+
+    bool atEnd()
+    {
+        skipSpaces();
+        return m_line + 1 == m_statement.size() && m_at == m_code.size();
     }
 
     bool take(QChar c)
@@ -95,8 +150,17 @@ private:
 
     void skipSpaces()
     {
-        while (m_at < m_code.size() && m_code[m_at] == u' ')
-            ++m_at;
+        for (;;) {
+            while (m_at < m_code.size() && m_code[m_at] == u' ')
+                ++m_at;
+            // The statement goes on in the next line.
+            if (m_line + 1 < m_statement.size() && m_at > 0 && m_at + 1 == m_code.size() &&
+                m_code.sliced(m_at - 1) == catalogue::LineContinuation) {
+                go({m_line + 1, 0});
+                continue;
+            }
+            break;
+        }
         // A comment runs to the end of the line.
         if (m_at < m_code.size() && m_code[m_at] == u'\'')
             m_at = m_code.size();
@@ -111,12 +175,14 @@ private:
         return m_code.sliced(start, m_at - start);
     }
 
-    Value evaluate()
+    Value evaluate() { return joinedOnto(term()); }
+
+    // What the joins after value make of it. Appended in place: a text of many pieces is a
+    // long chain of joins.
+    Value joinedOnto(Value value)
     {
-        Value value = term();
         while (take(u'+')) {
-            // Appended in place: a text of many ChrW pieces is a long chain of joins.
-            value.text += term().text;
+            appendTerm(value.text);
             value.date = QDate();
         }
         return value;
@@ -140,15 +206,15 @@ private:
     // ChrW(n) with n written out, read past; otherwise nothing is read.
     std::optional<char16_t> characterCode()
     {
-        const qsizetype start = m_at;
-        if (identifier().compare(u"ChrW", Qt::CaseInsensitive) == 0 && take(u'(')) {
+        const Position start = position();
+        if (isName(identifier(), u"ChrW") && take(u'(')) {
             const QStringView digits = identifier();
             bool isNumber = false;
             const int n = digits.toInt(&isNumber);
             if (isNumber && take(u')'))
                 return char16_t(n);
         }
-        m_at = start;
+        go(start);
         return std::nullopt;
     }
 
@@ -200,6 +266,13 @@ private:
         ++m_at;
     }
 
+    // Visual Basic's names know no case. Most names the code reads are its variables: the
+    // length tells them from a function's name at once.
+    static bool isName(QStringView name, QStringView function)
+    {
+        return name.size() == function.size() && name.compare(function, Qt::CaseInsensitive) == 0;
+    }
+
     static int argument(const Arguments &arguments, qsizetype i, int absent)
     {
         return i < arguments.size() ? arguments[i].text.toInt() : absent;
@@ -215,9 +288,7 @@ private:
 
     Value call(QStringView name, const Arguments &arguments)
     {
-        const auto is = [&](QStringView function) {
-            return name.compare(function, Qt::CaseInsensitive) == 0;
-        };
+        const auto is = [&](QStringView function) { return isName(name, function); };
         if (is(u"Date") && arguments.isEmpty())
             return {m_settings.dateText, m_date};
         if (is(u"True"))
@@ -264,26 +335,48 @@ private:
     }
 
     QDate m_date;
-    const RunTimeSettings &m_settings;
+    const RunningSystemSettings &m_settings;
     QHash<QString, Value> m_variables;
     QHash<QString, QHash<int, Value>> m_arrays;
-    QStringView m_code;
+    std::span<const QString> m_statement; // its lines
+    std::size_t m_line = 0;
+    QStringView m_code; // the line being read
     qsizetype m_at = 0;
 };
 
 } // namespace
 
-QString printedPhrase(const CompositionState &state, QDate date, const RunTimeSettings &settings)
+QString printedPhrase(const CompositionState &state, QDate date,
+                      const RunningSystemSettings &settings)
 {
+    // The code Generate writes: a year statement still waiting is delivered first.
+    if (state.yearStatementPending()) {
+        CompositionState generated = state;
+        generated.deliverYearStatement();
+        return printedPhrase(generated, date, settings);
+    }
     Interpreter interpreter(date, settings);
-    for (const QString &line : state.statementLines().lines())
-        interpreter.runAssignment(line);
-    if (state.yearStatementPending())
-        interpreter.runAssignment(state.statementSlot(catalogue::AssignGod));
-    for (const QString &line : state.arrayLines().lines())
-        interpreter.runAssignment(line);
-    return interpreter.evaluateExpression(
-        QStringView(state.outputStatement()).sliced(state.outputTarget().size()));
+    QString phrase;
+    for (FunctionPart part : FunctionParts) {
+        const QStringList lines = partLines(state, part);
+        switch (part) {
+        case FunctionPart::Statements:
+        case FunctionPart::Arrays:
+            for (const QString &line : lines)
+                interpreter.runAssignment({&line, 1});
+            break;
+        case FunctionPart::Output:
+            phrase = interpreter.runOutputStatement({lines.constData(), std::size_t(lines.size())},
+                                                    state.outputTarget().size());
+            break;
+        case FunctionPart::Header:
+        case FunctionPart::Declarations:
+        case FunctionPart::Comment:
+        case FunctionPart::End:
+            break; // they assign nothing
+        }
+    }
+    return phrase;
 }
 
 } // namespace chisloplet

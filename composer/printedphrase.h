@@ -13,7 +13,7 @@
 namespace chisloplet {
 
 // What the generated function reads from the system where it runs.
-struct RunTimeSettings
+struct RunningSystemSettings
 {
     Qt::DayOfWeek firstDayOfWeek = Qt::Monday; // Weekday(Date, 0) counts from this day
     std::array<QString, 7> weekdayNames;       // WeekdayName(n, False, 0) names, [0] = Monday
@@ -23,10 +23,12 @@ struct RunTimeSettings
 };
 
 // The phrase that the function generated from the state prints when it runs on date under these
-// settings. It is read off the code itself: the statement and array lines set the variables in
-// their order, and the output statement's expression is evaluated, so it shows the code's own
-// spaces and words, and nothing of pieces picked before the last target. A year statement still
-// waiting counts as delivered, as Generate delivers it first.
-QString printedPhrase(const CompositionState &state, QDate date, const RunTimeSettings &settings);
+// settings. It is read off the function's lines, part by part as the text holds them: the
+// statement and array lines set the variables in their order, and the output statement's lines,
+// continued or gathered in Generator, give what prints; so it shows the code's own spaces and
+// words, and nothing of pieces picked before the last target. A year statement still waiting
+// is delivered first, as Generate does.
+QString printedPhrase(const CompositionState &state, QDate date,
+                      const RunningSystemSettings &settings);
 
 } // namespace chisloplet

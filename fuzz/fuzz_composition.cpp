@@ -153,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     CompositionState state;
     CompositionRules rules(state);
 
-    RunTimeSettings settings;
+    RunningSystemSettings settings;
     settings.weekdayNames.fill(QStringLiteral("день"));
     settings.shortWeekdayNames.fill(QStringLiteral("дн"));
     settings.monthNames.fill(QStringLiteral("месяц"));

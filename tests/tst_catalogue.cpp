@@ -99,12 +99,12 @@ void TestCatalogue::arrayLinesCarryTheDateWords()
 
 void TestCatalogue::arrayBlocksAsLineLists()
 {
-    const LineList &months = monthArrayLines();
+    const QStringList &months = monthArrayLines();
     QCOMPARE(months.size(), qsizetype(MonthArrayTexts.size()));
     for (qsizetype i = 0; i < months.size(); ++i)
         QCOMPARE(months.at(i), MonthArrayTexts[std::size_t(i)]);
 
-    const LineList &days = dayArrayLines();
+    const QStringList &days = dayArrayLines();
     QCOMPARE(days.size(), qsizetype(DayArrayTexts.size()));
     for (qsizetype i = 0; i < days.size(); ++i)
         QCOMPARE(days.at(i), DayArrayTexts[std::size_t(i)]);

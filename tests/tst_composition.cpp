@@ -85,7 +85,7 @@ void TestComposition::firstPieceThenSecond()
     QCOMPARE(state.outputStatement(), uR"~(Form1.Caption ="  "+CisloDniaNedeli)~"_s);
     QCOMPARE(state.previewText(), QStringLiteral(" 7"));
     QCOMPARE(state.declarationLine(), u"Dim Generator,CisloDniaNedeli As String"_s);
-    QCOMPARE(state.statementLines().lines(), QStringList{WeekdayCode});
+    QCOMPARE(state.statementLines(), QStringList{WeekdayCode});
     QVERIFY(state.arrayLines().isEmpty());
     QCOMPARE(state.joiner(), QString());
     QCOMPARE(state.declarationSlot(DeclareCisloDniaNedeli), QString());
@@ -97,7 +97,7 @@ void TestComposition::firstPieceThenSecond()
     QCOMPARE(state.outputStatement(), uR"~(Form1.Caption ="  "+CisloDniaNedeli+"  "+DataDnia)~"_s);
     QCOMPARE(state.declarationLine(),
              u"Dim Generator,CisloDniaNedeli As String, DataDnia As String"_s);
-    QCOMPARE(state.statementLines().lines(), QStringList({WeekdayCode, DayCode}));
+    QCOMPARE(state.statementLines(), QStringList({WeekdayCode, DayCode}));
     QCOMPARE(state.previewText(), QStringLiteral(" 7 22"));
     QCOMPARE(state.joiner(), QString());
 }
@@ -127,8 +127,8 @@ void TestComposition::twoPieces_data()
     QTest::addColumn<QStringList>("arrays");
     QTest::addColumn<int>("yearCountStarts");
 
-    const QStringList monthArray = monthArrayLines().lines();
-    const QStringList dayArray = dayArrayLines().lines();
+    const QStringList monthArray = monthArrayLines();
+    const QStringList dayArray = dayArrayLines();
 
     QTest::newRow("weekday picked twice")
         << QStringList{u"weekday 0 4"_s, u"add"_s, u"weekday 0 4"_s}
@@ -197,8 +197,8 @@ void TestComposition::twoPieces()
     QCOMPARE(state.outputStatement(), output);
     QCOMPARE(state.previewText(), preview);
     QCOMPARE(state.declarationLine(), u"Dim Generator"_s + declarations);
-    QCOMPARE(state.statementLines().lines(), statements);
-    QCOMPARE(state.arrayLines().lines(), arrays);
+    QCOMPARE(state.statementLines(), statements);
+    QCOMPARE(state.arrayLines(), arrays);
     QCOMPARE(starts, yearCountStarts);
     QVERIFY(!state.yearStatementPending());
     QCOMPARE(state.dayArraySlot().isEmpty(), !steps.filter(u"day 1 "_s).isEmpty());
@@ -212,8 +212,8 @@ void TestComposition::newTargetAfterPieces()
     state.pickMonthStyle(2, QStringLiteral("Декабря"));
     const QString preview = state.previewText();
     const QString declarations = state.declarationLine();
-    const LineList statements = state.statementLines();
-    const LineList arrays = state.arrayLines();
+    const QStringList statements = state.statementLines();
+    const QStringList arrays = state.arrayLines();
 
     QCOMPARE(state.chooseTarget(text(TargetChoices[3])), Requests(Request::ShowPanel));
     QCOMPARE(state.outputStatement(), u"Text1.Text ="_s);
@@ -226,7 +226,7 @@ void TestComposition::newTargetAfterPieces()
     state.pickWeekdayStyle(0, QStringLiteral("2"));
     QCOMPARE(state.outputStatement(), uR"~(Text1.Text ="  "+CisloDniaNedeli)~"_s);
     QCOMPARE(state.declarationLine(), declarations);
-    QCOMPARE(state.statementLines().lines().last(), QString());
+    QCOMPARE(state.statementLines().last(), QString());
 }
 
 void TestComposition::newTargetRightAfterAddNext_data()
@@ -353,7 +353,7 @@ void TestComposition::indexOutsideTheTable()
     QCOMPARE(weekday.outputStatement(), u"Form1.Caption ="_s);
     QCOMPARE(weekday.previewText(), QStringLiteral(" w"));
     QCOMPARE(weekday.declarationLine(), u"Dim Generator,CisloDniaNedeli As String"_s);
-    QCOMPARE(weekday.statementLines().lines(), QStringList{WeekdayCode});
+    QCOMPARE(weekday.statementLines(), QStringList{WeekdayCode});
 
     CompositionState month = targeted();
     QCOMPARE(month.pickMonthStyle(index, QStringLiteral("m")), FragmentRequests);
@@ -368,7 +368,7 @@ void TestComposition::indexOutsideTheTable()
              FragmentRequests | Request::StartYearCount);
     QCOMPARE(year.outputStatement(), u"Form1.Caption ="_s);
     QCOMPARE(year.declarationLine(), u"Dim Generator,God As String,MyDate As String"_s);
-    QCOMPARE(year.statementLines().lines(), QStringList{DateCode});
+    QCOMPARE(year.statementLines(), QStringList{DateCode});
 
     CompositionState day = targeted();
     QCOMPARE(day.pickDayStyle(index, QStringLiteral("d")), FragmentRequests);

@@ -78,9 +78,9 @@ void TestCompositionHistory::stepThatChangedNothing()
     // Add again with the panel up: the same composition and view, the focus elsewhere.
     CompositionMoment before = at({QStringLiteral("target 0"), QStringLiteral("add")},
                                   Request::ShowPanel | Request::ShowAddButton);
-    before.view.focus = QStringLiteral("Combo3");
+    before.view.focus = 3;
     CompositionMoment after = before;
-    after.view.focus = QStringLiteral("Command1");
+    after.view.focus = 2;
     CompositionHistory history;
     history.record(before, after);
     QVERIFY(!history.canUndo());
@@ -94,7 +94,7 @@ void TestCompositionHistory::walkBackAndForth_data()
 {
     // Steps of the composition, each recorded; "undo" and "redo"; and what changes outside a
     // step: "edit <text>" (the user edits the preview), "deliver" (the year count's tick),
-    // "focus <control>" and "type <text>" (into a list's field).
+    // "focus <n>" (the focused control's number) and "type <text>" (into a list's field).
     QTest::addColumn<QStringList>("road");
     const auto road = [](const char *steps) { return QString::fromUtf8(steps).split(u'|'); };
     QTest::newRow("every kind of piece, all back, all forward")
@@ -119,8 +119,8 @@ void TestCompositionHistory::walkBackAndForth_data()
     QTest::newRow("a new step after an undo drops what was taken back")
         << road("target 0|own a|add|own b|undo|undo|own c|redo|undo|undo|redo|redo");
     QTest::newRow("the focus and a list's field change between steps")
-        << road("target 0|add|focus Text4|own a|add|type Среда|own c|add|own b|undo|focus Combo3|"
-                "undo|type Чт|undo|undo|redo|focus Command2|redo|redo|redo");
+        << road("target 0|add|focus 7|own a|add|type Среда|own c|add|own b|undo|focus 3|"
+                "undo|type Чт|undo|undo|redo|focus 8|redo|redo|redo");
     QTest::newRow("nothing to take back or to take again")
         << road("undo|redo|target 3|redo|undo|undo|redo|redo");
 }
@@ -165,7 +165,7 @@ void TestCompositionHistory::walkBackAndForth()
         } else if (step == u"deliver") {
             performStep(now.state, step);
         } else if (step.startsWith(u"focus ")) {
-            now.view.focus = step.sliced(6);
+            now.view.focus = step.sliced(6).toInt();
         } else if (step.startsWith(u"type ")) {
             now.view.listTexts = {step.sliced(5)};
         } else {
@@ -176,7 +176,7 @@ void TestCompositionHistory::walkBackAndForth()
             if (step != u"add") {
                 now.view.listEntries = {int(i)};
                 now.view.listTexts = {step};
-                now.view.focus = QStringLiteral("Combo%1").arg(i % 5);
+                now.view.focus = int(i % 5);
             }
             history.record(before, now);
             undone.append(before);

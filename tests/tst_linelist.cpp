@@ -7,7 +7,6 @@
 
 using chisloplet::appendLine;
 using chisloplet::copyLines;
-using chisloplet::LineList;
 
 class TestLineList : public QObject
 {
@@ -22,50 +21,49 @@ private Q_SLOTS:
 
 void TestLineList::appendKeepsOrderAndEmptyLines()
 {
-    LineList list;
+    QStringList list;
     appendLine(list, QStringLiteral("first"));
     appendLine(list, QString());
     appendLine(list, QStringLiteral("third"));
-    QCOMPARE(list.lines(),
-             QStringList({QStringLiteral("first"), QString(), QStringLiteral("third")}));
+    QCOMPARE(list, QStringList({QStringLiteral("first"), QString(), QStringLiteral("third")}));
 }
 
 void TestLineList::copyFromEmptySourceAddsNothing()
 {
-    LineList destination(QStringList{QStringLiteral("kept")});
-    QCOMPARE(copyLines(LineList(), destination), qsizetype(1));
-    QCOMPARE(destination.lines(), QStringList{QStringLiteral("kept")});
+    QStringList destination{QStringLiteral("kept")};
+    QCOMPARE(copyLines(QStringList(), destination), qsizetype(1));
+    QCOMPARE(destination, QStringList{QStringLiteral("kept")});
 }
 
 void TestLineList::copyAppendsInOrderAndLeavesSource()
 {
     const QStringList sourceLines{QStringLiteral("a"), QString(), QStringLiteral("c")};
-    const LineList source(sourceLines);
-    LineList destination(QStringList{QStringLiteral("start")});
+    const QStringList source = sourceLines;
+    QStringList destination{QStringLiteral("start")};
     QCOMPARE(copyLines(source, destination), qsizetype(4));
-    QCOMPARE(destination.lines(), QStringList({QStringLiteral("start"), QStringLiteral("a"),
-                                               QString(), QStringLiteral("c")}));
-    QCOMPARE(source.lines(), sourceLines);
+    QCOMPARE(destination, QStringList({QStringLiteral("start"), QStringLiteral("a"), QString(),
+                                       QStringLiteral("c")}));
+    QCOMPARE(source, sourceLines);
 }
 
 void TestLineList::copyTwiceRepeatsTheBlock()
 {
-    const LineList source(QStringList{QStringLiteral("x"), QStringLiteral("y")});
-    LineList destination;
+    const QStringList source{QStringLiteral("x"), QStringLiteral("y")};
+    QStringList destination;
     copyLines(source, destination);
     QCOMPARE(copyLines(source, destination), qsizetype(4));
-    QCOMPARE(destination.lines(), QStringList({QStringLiteral("x"), QStringLiteral("y"),
-                                               QStringLiteral("x"), QStringLiteral("y")}));
+    QCOMPARE(destination, QStringList({QStringLiteral("x"), QStringLiteral("y"),
+                                       QStringLiteral("x"), QStringLiteral("y")}));
 }
 
 void TestLineList::linesKeepTheirExactText()
 {
     // Longer than any fixed buffer, with edge spaces and quotes: copied as it stands.
     const QString longLine = QStringLiteral("  \"") + QString(300, u'я') + QStringLiteral("\"  ");
-    LineList source;
+    QStringList source;
     appendLine(source, longLine);
     appendLine(source, QStringLiteral("short"));
-    LineList destination;
+    QStringList destination;
     copyLines(source, destination);
     QCOMPARE(destination.at(0), longLine);
     QCOMPARE(destination.at(1), QStringLiteral("short"));

@@ -3,6 +3,7 @@
 
 // What the generated function prints when it runs: the code's own spaces and words, the run
 // date's values, and nothing of the pieces before the last target.
+#include "catalogue.h"
 #include "compositionstate.h"
 #include "compositionsteps.h"
 #include "printedphrase.h"
@@ -17,9 +18,9 @@ namespace {
 
 // Names as a Russian system gives them, capitals where it has them, so that a name read from
 // the wrong table or the wrong day shows.
-RunTimeSettings russianSettings(Qt::DayOfWeek firstDay)
+RunningSystemSettings russianSettings(Qt::DayOfWeek firstDay)
 {
-    RunTimeSettings settings;
+    RunningSystemSettings settings;
     settings.firstDayOfWeek = firstDay;
     settings.weekdayNames = {u"понедельник"_s, u"вторник"_s, u"среда"_s,      u"четверг"_s,
                              u"пятница"_s,     u"суббота"_s, u"воскресенье"_s};
@@ -40,6 +41,8 @@ private Q_SLOTS:
     void phrase_data();
     void phrase();
     void longOwnTextWhole();
+    void longOutputStatement_data();
+    void longOutputStatement();
 };
 
 void TestPrintedPhrase::phrase_data()
@@ -147,6 +150,46 @@ void TestPrintedPhrase::longOwnTextWhole()
     state.pickDayStyle(0, u"22"_s);
     QCOMPARE(printedPhrase(state, QDate(2026, 12, 22), russianSettings(Qt::Monday)),
              text + u"  22"_s);
+}
+
+void TestPrintedPhrase::longOutputStatement_data()
+{
+    QTest::addColumn<QString>("ownText");
+    QTest::addColumn<bool>("gathered");
+    QTest::addColumn<bool>("lastJoinerMissing");
+    QTest::addColumn<QString>("phrase");
+
+    const QString continued = u"слово \"в кавычках\" "_s.repeated(200);
+    const QString gathered = u"слово \"в кавычках\" "_s.repeated(2000);
+    QTest::newRow("continued lines") << continued << false << false << continued + u"  22"_s;
+    QTest::newRow("gathered in Generator") << gathered << true << false << gathered + u"  22"_s;
+    // Only a composition the window cannot build has two pieces with no joiner between them:
+    // what prints ends there, whatever follows in later statements.
+    QTest::newRow("gathered, a joiner missing") << gathered << true << true << gathered + u"  22"_s;
+}
+
+// An output statement too long for one line of code: the phrase is what its lines print, the
+// continued ones and those that gather the pieces in Generator.
+void TestPrintedPhrase::longOutputStatement()
+{
+    QFETCH(QString, ownText);
+    QFETCH(bool, gathered);
+    QFETCH(bool, lastJoinerMissing);
+    QFETCH(QString, phrase);
+    CompositionState state;
+    state.chooseTarget(CompositionState::targetChoices().at(0));
+    state.insertOwnText(ownText);
+    state.addNext();
+    state.pickDayStyle(0, u"22"_s);
+    if (lastJoinerMissing) {
+        state.insertOwnText(u"не напечатано"_s);
+        state.addNext();
+        state.insertOwnText(ownText);
+    }
+    const QStringList &lines = state.outputLines();
+    QVERIFY(lines.size() > 1);
+    QCOMPARE(lines.first().startsWith(catalogue::GatherFirst), gathered);
+    QCOMPARE(printedPhrase(state, QDate(2026, 12, 22), russianSettings(Qt::Monday)), phrase);
 }
 
 QTEST_APPLESS_MAIN(TestPrintedPhrase)

@@ -18,7 +18,7 @@
 #include "picklist.h"
 #include "piecepanel.h"
 #include "resultwindow.h"
-#include "runtimesettings.h"
+#include "runningsystemsettings.h"
 #include "today.h"
 #include "tooltips.h"
 #include "undocontroller.h"
@@ -95,7 +95,7 @@ QUrl emailTarget(const QString &shownAddress)
 
 MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
     : QWidget(nullptr, mainWindowFlags()), m_links(links), m_today(today),
-      m_runTimeSettings(runTimeSettings(today, locale)), m_yearTimer(this)
+      m_runningSystemSettings(runningSystemSettings(today, locale)), m_yearTimer(this)
 {
     registerAccessibility();
     showToolTipsReadably();
@@ -123,7 +123,8 @@ MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
          m_addButton,
          m_generateButton,
          m_hint,
-         {m_targets, m_weekdayStyles, m_monthStyles, m_yearStyles, m_dayStyles}},
+         {m_targets, m_weekdayStyles, m_monthStyles, m_yearStyles, m_dayStyles},
+         focusOrder()},
         [this](Requests requests) { carryOut(requests); },
         // Not while the help overlay covers the composition, nor once it is generated.
         [this] { return m_help->isVisible() || m_result; });
@@ -223,13 +224,17 @@ void MainWindow::createHelpOverlay()
                               buildoptions::Email.toString(), Line::Link);
 }
 
+std::array<QWidget *, 13> MainWindow::focusOrder() const
+{
+    return {m_preview,    m_targets,        m_addButton, m_weekdayStyles, m_monthStyles,
+            m_yearStyles, m_dayStyles,      m_ownText,   m_ownTextInsert, m_date,
+            m_dateInsert, m_generateButton, m_helpButton};
+}
+
 void MainWindow::setFocusOrder()
 {
-    QWidget *const order[] = {m_preview,       m_targets,    m_addButton,  m_weekdayStyles,
-                              m_monthStyles,   m_yearStyles, m_dayStyles,  m_ownText,
-                              m_ownTextInsert, m_date,       m_dateInsert, m_generateButton,
-                              m_helpButton};
-    for (std::size_t i = 1; i < std::size(order); ++i)
+    const auto order = focusOrder();
+    for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
@@ -380,7 +385,7 @@ void MainWindow::generate()
     m_result->setCode(generated.text);
     m_result->setPiecesLeftOut(m_state.piecesLeftOut());
     m_result->setPrintedPhraseOncePainted(
-        [this] { return printedPhrase(m_state, m_today, m_runTimeSettings); });
+        [this] { return printedPhrase(m_state, m_today, m_runningSystemSettings); });
     m_result->show();
     hide();
 }

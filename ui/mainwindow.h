@@ -55,6 +55,8 @@ protected:
 private:
     void createWidgets();
     void createHelpOverlay();
+    // The controls in tab order; a moment names its focused control by its place here.
+    std::array<QWidget *, 13> focusOrder() const;
     void setFocusOrder();
     void connectEvents();
     void fillFromToday(QDate today, const QLocale &locale);
@@ -73,8 +75,8 @@ private:
     UndoController *m_undo = nullptr;
     LinkOpener &m_links;
     QDate m_today;
-    RunTimeSettings m_runTimeSettings; // for what the function will print today
-    QTimer m_yearTimer;                // Timer1
+    RunningSystemSettings m_runningSystemSettings; // for what the function will print today
+    QTimer m_yearTimer;                            // Timer1
     CapacityGuard *m_capacity = nullptr;
     std::unique_ptr<ResultWindow> m_result;
     CompositionMoment m_beforeGenerate;

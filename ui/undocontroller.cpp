@@ -85,8 +85,10 @@ CompositionMoment UndoController::moment() const
     now.view.listEntries = m_listEntries;
     now.view.listTexts = m_listTexts;
     // In a step, the control that takes it.
-    if (const QWidget *focused = m_parts.window->focusWidget())
-        now.view.focus = focused->objectName();
+    const auto &order = m_parts.focusOrder;
+    if (const auto focused = std::find(order.begin(), order.end(), m_parts.window->focusWidget());
+        focused != order.end())
+        now.view.focus = int(focused - order.begin());
     return now;
 }
 
@@ -104,11 +106,12 @@ void UndoController::showMoment(const CompositionMoment &moment)
             list->showAgain(entry, text);
     }
     // The keyboard stays where it is when that is where it was.
-    const QString &name = moment.view.focus;
-    const QWidget *focused = m_parts.window->focusWidget();
-    if (!name.isEmpty() && focused && !focused->isHidden() && focused->objectName() == name)
+    const auto &order = m_parts.focusOrder;
+    QWidget *focus = moment.view.focus >= 0 && moment.view.focus < int(order.size())
+                         ? order[std::size_t(moment.view.focus)]
+                         : nullptr;
+    if (focus && !focus->isHidden() && focus == m_parts.window->focusWidget())
         return;
-    auto *focus = name.isEmpty() ? nullptr : m_parts.window->findChild<QWidget *>(name);
     (focus && !focus->isHidden() ? focus : static_cast<QWidget *>(m_parts.preview))
         ->setFocus(Qt::OtherFocusReason);
 }

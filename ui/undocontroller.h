@@ -40,6 +40,8 @@ public:
         QWidget *generateButton;
         QWidget *hint;
         std::array<PickList *, 5> lists;
+        // The controls in tab order: a moment names the focused one by its place here.
+        std::array<QWidget *, 13> focusOrder;
     };
     // The window carries out the requests of a step, and says when no step may be taken back
     // (the help overlay is up, or the code was generated).

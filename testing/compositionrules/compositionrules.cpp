@@ -39,7 +39,7 @@ bool sameLine(const QString &a, const QString &b)
 }
 
 // Where the new list does not begin with every line of the old one, or -1.
-qsizetype firstChangedLine(const LineList &before, const LineList &now)
+qsizetype firstChangedLine(const QStringList &before, const QStringList &now)
 {
     if (now.size() < before.size())
         return before.size();
@@ -191,7 +191,7 @@ QString CompositionRules::checkSlots(const CompositionState &state) const
             return describe("a statement slot holds neither its text nor the empty text",
                             QString::number(entry) + u' ' + slot);
     }
-    const LineList &dayArray = state.dayArraySlot();
+    const QStringList &dayArray = state.dayArraySlot();
     if (!dayArray.isEmpty() && (m_dayArrayTaken || dayArray != dayArrayLines()))
         return describe("the day array slot holds neither all 31 lines nor none");
     return {};

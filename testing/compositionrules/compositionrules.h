@@ -48,8 +48,8 @@ private:
     QString m_joiner;
     bool m_piecesJoined = false;
     QString m_declarationLine;
-    LineList m_statementLines;
-    LineList m_arrayLines;
+    QStringList m_statementLines;
+    QStringList m_arrayLines;
     std::array<bool, catalogue::DeclarationFragments.size()> m_declarationTaken{};
     std::array<bool, catalogue::ConsumableStatementCount> m_statementTaken{};
     bool m_dayArrayTaken = false;

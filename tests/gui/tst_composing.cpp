@@ -72,8 +72,7 @@ void TestComposing::roadOfOneComposition()
     const qsizetype linesBeforeTick = state.statementLines().size();
     QTRY_VERIFY_WITH_TIMEOUT(!state.yearStatementPending(), 2000);
     QCOMPARE(state.statementLines().size(), linesBeforeTick + 1);
-    QCOMPARE(state.statementLines().lines().last(),
-             catalogue::StatementFragments[catalogue::AssignGod]);
+    QCOMPARE(state.statementLines().last(), catalogue::StatementFragments[catalogue::AssignGod]);
 
     QVERIFY(driver.openResult());
     QVERIFY(!driver.window().isVisible());

@@ -256,7 +256,7 @@ void TestUndo::yearCountGoesOnUnderAnUndoneAdd()
     QCOMPARE(state.joiner(), QString());
     QVERIFY(driver.yearTimer()->isActive());
     QVERIFY(driver.waitOutYearCount());
-    QCOMPARE(state.statementLines().lines().last(),
+    QCOMPARE(state.statementLines().last(),
              catalogue::StatementFragments[catalogue::AssignGod].toString());
     QVERIFY(state.statementSlot(catalogue::AssignGod).isEmpty());
 
@@ -267,7 +267,7 @@ void TestUndo::yearCountGoesOnUnderAnUndoneAdd()
     press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(!state.yearStatementPending());
     QVERIFY(!driver.yearTimer()->isActive());
-    QCOMPARE(state.statementLines().lines().count(
+    QCOMPARE(state.statementLines().count(
                  catalogue::StatementFragments[catalogue::AssignGod].toString()),
              1);
 }

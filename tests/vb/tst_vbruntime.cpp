@@ -10,7 +10,7 @@
 #include "compositionstate.h"
 #include "compositionsteps.h"
 #include "printedphrase.h"
-#include "runtimesettings.h"
+#include "runningsystemsettings.h"
 
 #include <QDate>
 #include <QHash>
@@ -89,9 +89,9 @@ const InterpreterDifference *differenceIn(const QString &locale)
 }
 
 // The settings as the main window gets them: the program hands it the system's locale.
-RunTimeSettings windowSettings(QDate date)
+RunningSystemSettings windowSettings(QDate date)
 {
-    return runTimeSettings(date, QLocale::system());
+    return runningSystemSettings(date, QLocale::system());
 }
 
 struct Composition
@@ -513,7 +513,7 @@ void VbRuntimeTest::namesAsTheWindowHasThem()
     const auto value = [&values](const QString &expression) {
         return values.value(expression).toString();
     };
-    const RunTimeSettings settings = windowSettings(date);
+    const RunningSystemSettings settings = windowSettings(date);
     const int first = int(settings.firstDayOfWeek);
     QCOMPARE(values.value(QStringLiteral("Weekday(Date, 0)")).toInt(),
              (date.dayOfWeek() - first + 7) % 7 + 1);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Chisloplet authors
 // SPDX-License-Identifier: MIT
 
-#include "runtimesettings.h"
+#include "runningsystemsettings.h"
 
 #include <optional>
 
@@ -48,12 +48,12 @@ constexpr WindowsRegionalTexts WindowsTexts[] = {
      u"M/d/yyyy"},
 };
 
-std::optional<RunTimeSettings> fromWindowsTexts(QDate today, const QLocale &locale)
+std::optional<RunningSystemSettings> fromWindowsTexts(QDate today, const QLocale &locale)
 {
     for (const WindowsRegionalTexts &texts : WindowsTexts) {
         if (texts.language != locale.language() || texts.territory != locale.territory())
             continue;
-        RunTimeSettings settings;
+        RunningSystemSettings settings;
         settings.firstDayOfWeek = texts.firstDayOfWeek;
         for (std::size_t day = 0; day < 7; ++day) {
             settings.weekdayNames[day] = texts.weekdayNames[day].toString();
@@ -68,9 +68,9 @@ std::optional<RunTimeSettings> fromWindowsTexts(QDate today, const QLocale &loca
 }
 
 // Any other locale: the toolkit's names and short date, the nearest there is.
-RunTimeSettings fromToolkit(QDate today, const QLocale &locale)
+RunningSystemSettings fromToolkit(QDate today, const QLocale &locale)
 {
-    RunTimeSettings settings;
+    RunningSystemSettings settings;
     settings.firstDayOfWeek = locale.firstDayOfWeek();
     for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
         settings.weekdayNames[std::size_t(day - 1)] = locale.dayName(day, QLocale::LongFormat);
@@ -95,9 +95,9 @@ QString localeInfo(LCTYPE type)
 }
 
 // What Visual Basic itself reads: the user's regional settings, their own changes included.
-RunTimeSettings fromSystem(QDate today)
+RunningSystemSettings fromSystem(QDate today)
 {
-    RunTimeSettings settings;
+    RunningSystemSettings settings;
     // Windows counts the first day of the week from 0 for Monday.
     const int firstDay = localeInfo(LOCALE_IFIRSTDAYOFWEEK).toInt();
     settings.firstDayOfWeek = Qt::DayOfWeek(firstDay >= 0 && firstDay < 7 ? firstDay + 1 : 1);
@@ -122,13 +122,13 @@ RunTimeSettings fromSystem(QDate today)
 
 } // namespace
 
-RunTimeSettings runTimeSettings(QDate today, const QLocale &locale)
+RunningSystemSettings runningSystemSettings(QDate today, const QLocale &locale)
 {
 #ifdef Q_OS_WIN
     if (locale == QLocale::system())
         return fromSystem(today);
 #endif
-    if (std::optional<RunTimeSettings> settings = fromWindowsTexts(today, locale))
+    if (std::optional<RunningSystemSettings> settings = fromWindowsTexts(today, locale))
         return *settings;
     return fromToolkit(today, locale);
 }

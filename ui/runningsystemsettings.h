@@ -15,6 +15,6 @@ namespace chisloplet {
 // short date (as CStr(Date) writes it). On Windows, for the system's locale, the system's own
 // regional settings; elsewhere Windows' regional texts for Russian (Russia) and English
 // (United States), and the toolkit's names and short date for any other locale.
-RunTimeSettings runTimeSettings(QDate today, const QLocale &locale);
+RunningSystemSettings runningSystemSettings(QDate today, const QLocale &locale);
 
 } // namespace chisloplet
