@@ -3,15 +3,47 @@
 
 #include "actiontable.h"
 
+#include "benchrequire.h"
 #include "median.h"
 
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
 
 namespace chisloplet::bench {
+
+namespace {
+
+void clearPreview(driver::WindowDriver &driver)
+{
+    require(driver.typeInto("Text1", QString()));
+    auto *preview = driver.find<QLineEdit>("Text1");
+    QTest::keyClick(preview, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(preview, Qt::Key_Delete);
+}
+
+} // namespace
+
+void composeManyPieces(driver::WindowDriver &driver, int pieces)
+{
+    require(driver.pickInView("Combo1", 0));
+    const char *lists[] = {"Combo3", "Combo6", "Combo4", "Combo5"};
+    for (int i = 0; i < pieces; ++i) {
+        if (i % 500 == 499)
+            clearPreview(driver);
+        if (i > 0)
+            require(driver.click("Command1"));
+        const int kind = i % 6;
+        if (kind < 4)
+            require(driver.pickNeighbour(lists[kind]));
+        else
+            require(driver.click(kind == 4 ? "Command2" : "Command3"));
+    }
+}
 
 double msUntilPainted(driver::PaintWatch &&watch, const std::function<void()> &action)
 {
