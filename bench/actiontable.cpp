@@ -3,15 +3,51 @@
 
 #include "actiontable.h"
 
+#include "benchrequire.h"
 #include "median.h"
 
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
 
 namespace chisloplet::bench {
+
+namespace control = driver::control;
+using driver::Control;
+
+namespace {
+
+void clearPreview(driver::WindowDriver &driver)
+{
+    require(driver.typeInto(control::PreviewBox, QString()));
+    auto *preview = driver.find<QLineEdit>(control::PreviewBox);
+    QTest::keyClick(preview, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(preview, Qt::Key_Delete);
+}
+
+} // namespace
+
+void composeManyPieces(driver::WindowDriver &driver, int pieces)
+{
+    require(driver.pickInView(control::TargetList, 0));
+    const Control lists[] = {control::WeekdayList, control::DayList, control::MonthList,
+                             control::YearList};
+    for (int i = 0; i < pieces; ++i) {
+        if (i % 500 == 499)
+            clearPreview(driver);
+        if (i > 0)
+            require(driver.click(control::AddButton));
+        const int kind = i % 6;
+        if (kind < 4)
+            require(driver.pickNeighbour(lists[kind]));
+        else
+            require(driver.click(kind == 4 ? control::OwnTextButton : control::DateButton));
+    }
+}
 
 double msUntilPainted(driver::PaintWatch &&watch, const std::function<void()> &action)
 {

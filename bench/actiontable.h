@@ -19,6 +19,12 @@ namespace chisloplet::bench {
 // Milliseconds per action, in the order first measured.
 using Timings = std::vector<std::pair<std::string, double>>;
 
+// A long composition through the window's own widgets: the target, then the pieces going round
+// the four style lists and the two insert buttons, with Add between them. The preview box is
+// emptied every 500 pieces, as a user would now and then: it only grows otherwise, and a line
+// edit lays out its whole text on every change. The preview does not feed the function text.
+void composeManyPieces(driver::WindowDriver &driver, int pieces);
+
 // From the action to the first complete paint that the watch sees.
 double msUntilPainted(driver::PaintWatch &&watch, const std::function<void()> &action);
 

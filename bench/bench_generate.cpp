@@ -14,7 +14,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <cstdio>
@@ -24,42 +24,13 @@
 
 using namespace chisloplet;
 using namespace chisloplet::driver;
+using chisloplet::bench::composeManyPieces;
 using chisloplet::bench::median;
 using chisloplet::bench::msBareTextWindowShows;
 using chisloplet::bench::printGoal;
 using chisloplet::bench::require;
 
 namespace {
-
-// The user empties the preview box now and then: it only grows otherwise, and a line edit lays
-// out its whole text on every change, which would make composing quadratic. The preview does
-// not feed the function text.
-void clearPreview(WindowDriver &driver)
-{
-    require(driver.typeInto(control::PreviewBox, QString()));
-    auto *preview = driver.find<QLineEdit>(control::PreviewBox);
-    QTest::keyClick(preview, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(preview, Qt::Key_Delete);
-}
-
-// The pieces go round the four style lists and the two insert buttons.
-void composeManyPieces(WindowDriver &driver, int pieces)
-{
-    require(driver.pickInView(control::TargetList, 0));
-    const Control lists[] = {control::WeekdayList, control::DayList, control::MonthList,
-                             control::YearList};
-    for (int i = 0; i < pieces; ++i) {
-        if (i % 500 == 499)
-            clearPreview(driver);
-        if (i > 0)
-            require(driver.click(control::AddButton));
-        const int kind = i % 6;
-        if (kind < 4)
-            require(driver.pickNeighbour(lists[kind]));
-        else
-            require(driver.click(kind == 4 ? control::OwnTextButton : control::DateButton));
-    }
-}
 
 struct Sample
 {

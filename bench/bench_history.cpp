@@ -4,31 +4,23 @@
 // What the undo history costs as a composition grows. Each piece is taken the way the main
 // window takes a step (the moment before and after, with the window's view, recorded): the Add
 // button, then a piece, going round all kinds. Prints the history's heap per step at 100, 1,000
-// and 10,000 pieces (flat when the history grows with the steps, not with their square), and
-// the resident memory of a process that composed 10,000 pieces with the history against one
-// that composed them without.
+// and 10,000 pieces: flat when the history grows with the steps, not with their square. Its
+// share of the program's memory is bench_windowmemory's.
 #include "catalogue.h"
 #include "compositionhistory.h"
 #include "compositionstate.h"
-#include "median.h"
 
 #include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <string>
-#include <vector>
 
 using namespace chisloplet;
-using chisloplet::bench::median;
 
 namespace {
 
 constexpr int Sizes[] = {100, 1000, 10000};
-constexpr int RssPieces = 10000;
-constexpr int RssRounds = 5;
 
 const QString Entry = QStringLiteral("воскресенье");
 const QString OwnText = QStringLiteral("Сегодня \"утром\"");
@@ -104,29 +96,13 @@ std::size_t heapInUse()
     return info.uordblks + info.hblkhd;
 }
 
-long statusKilobytes(const char *field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0)
-            return std::stol(line.substr(std::string(field).size()));
-    return -1;
-}
-
-struct Figures
-{
-    double heapBytes = 0;   // left in use by composing
-    double residentMiB = 0; // at the end
-    double peakMiB = 0;
-};
-
-// Each measurement in a fresh process, so that none inherits another's heap.
-Figures composeInChild(int pieces, bool withHistory)
+// What composing leaves in use on the heap; each in a fresh process, so that none inherits
+// another's heap.
+double heapAfterComposing(int pieces, bool withHistory)
 {
     int channel[2];
     if (pipe(channel) != 0)
-        return {};
+        return 0;
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
@@ -135,17 +111,16 @@ Figures composeInChild(int pieces, bool withHistory)
         Composer composer(withHistory ? &history : nullptr);
         for (int i = 0; i < pieces; ++i)
             composer.piece(i);
-        const Figures figures{double(heapInUse() - start), statusKilobytes("VmRSS:") / 1024.0,
-                              statusKilobytes("VmHWM:") / 1024.0};
-        [[maybe_unused]] const ssize_t written = write(channel[1], &figures, sizeof figures);
+        const double heap = double(heapInUse() - start);
+        [[maybe_unused]] const ssize_t written = write(channel[1], &heap, sizeof heap);
         _exit(0);
     }
     close(channel[1]);
-    Figures figures;
-    [[maybe_unused]] const ssize_t got = read(channel[0], &figures, sizeof figures);
+    double heap = 0;
+    [[maybe_unused]] const ssize_t got = read(channel[0], &heap, sizeof heap);
     close(channel[0]);
     waitpid(child, nullptr, 0);
-    return figures;
+    return heap;
 }
 
 } // namespace
@@ -155,29 +130,12 @@ int main()
     std::printf("| Pieces | Steps kept | History heap (bytes) | Bytes per step |\n"
                 "|---:|---:|---:|---:|\n");
     for (int pieces : Sizes) {
-        const double without = composeInChild(pieces, false).heapBytes;
-        const double with = composeInChild(pieces, true).heapBytes;
+        const double without = heapAfterComposing(pieces, false);
+        const double with = heapAfterComposing(pieces, true);
         const int steps = 2 * pieces + 1; // the target, then Add and a piece each
         std::printf("| %d | %d | %.0f | %.0f |\n", pieces, steps, with - without,
                     (with - without) / steps);
         std::fflush(stdout);
     }
-
-    std::vector<double> rssWith, rssWithout, peakWith, peakWithout;
-    for (int round = 0; round < RssRounds; ++round) {
-        // In turn, the one with the history first every other round.
-        for (const bool withHistory : {round % 2 == 0, round % 2 != 0}) {
-            const Figures figures = composeInChild(RssPieces, withHistory);
-            (withHistory ? rssWith : rssWithout).push_back(figures.residentMiB);
-            (withHistory ? peakWith : peakWithout).push_back(figures.peakMiB);
-        }
-    }
-    std::printf("\n| %d pieces | Without history (MiB) | With history (MiB) | Ratio |\n"
-                "|---|---:|---:|---:|\n",
-                RssPieces);
-    std::printf("| resident memory at the end | %.1f | %.1f | %.3f |\n", median(rssWithout),
-                median(rssWith), median(rssWith) / median(rssWithout));
-    std::printf("| peak resident memory | %.1f | %.1f | %.3f |\n", median(peakWithout),
-                median(peakWith), median(peakWith) / median(peakWithout));
     return 0;
 }

@@ -162,7 +162,7 @@ void timeTheFloors(WindowDriver &driver, const QString &text, const QString &sta
 }
 
 // The text pasted into one box, then the pieces; then, in the same run, the floors.
-Timings boxHolds(const char *box, const char *action, const QString &text)
+Timings boxHolds(Control box, const char *action, const QString &text)
 {
     WindowDriver driver;
     require(driver.pickNeighbour(control::TargetList));

@@ -33,17 +33,14 @@ goal: start-up to the first paint / plain widgets ($1) \| \1 \| 1.05\n\
 goal: peak RSS / plain widgets ($1) \| \2 \| 1.05|p"
 }
 
-# The undo history's goals from its tables: bytes per step flat from 100 to 10,000 pieces, and
-# the resident memory with the history against without it.
+# The undo history's goal from its table: bytes per step flat from 100 to 10,000 pieces.
 history_goals() {
     awk -F'|' '
         { print }
         $2 ~ /^ *100 *$/ { first = $5 + 0 }
         $2 ~ /^ *10000 *$/ { last = $5 + 0 }
-        $2 ~ /resident memory at the end/ { rss = $5 + 0 }
         END {
             printf "goal: undo history, bytes per step at 10,000 / at 100 pieces | %.3f | 1.10\n", last / first
-            printf "goal: resident memory with / without the history, 10,000 pieces | %.3f | 1.10\n", rss
         }'
 }
 
@@ -83,6 +80,8 @@ benchmarks() {
     echo "## Undo history"
     echo
     "$bin/bench_history" 2>/dev/null | history_goals
+    echo
+    QT_QPA_PLATFORM=offscreen "$bin/bench_windowmemory" 2>/dev/null
     echo
     echo "## Undo and redo, offscreen platform"
     echo

@@ -7,10 +7,10 @@ namespace chisloplet {
 
 void CompositionHistory::follow(const CompositionMoment &now)
 {
-    if (!m_undo.isEmpty())
-        m_undo.last().moveOnto(m_base, now);
-    if (!m_redo.isEmpty())
-        m_redo.last().moveOnto(m_base, now);
+    if (!m_undo.empty())
+        m_undo.back().moveOnto(m_base, now);
+    if (!m_redo.empty())
+        m_redo.back().moveOnto(m_base, now);
     m_base = now;
 }
 
@@ -21,29 +21,31 @@ void CompositionHistory::record(const CompositionMoment &before, const Compositi
     if (after.state == before.state && afterWithFocusBefore == before.view)
         return;
     follow(before);
-    m_undo.append(MomentChange::between(before, after));
+    m_undo.push_back(MomentChange::between(before, after));
     m_redo.clear();
     m_base = after;
 }
 
 CompositionMoment CompositionHistory::undo(const CompositionMoment &now)
 {
-    if (m_undo.isEmpty())
+    if (m_undo.empty())
         return now;
     follow(now);
-    CompositionMoment before = m_undo.takeLast().olderFrom(now);
-    m_redo.append(MomentChange::between(now, before));
+    CompositionMoment before = m_undo.back().olderFrom(now);
+    m_undo.pop_back();
+    m_redo.push_back(MomentChange::between(now, before));
     m_base = before;
     return before;
 }
 
 CompositionMoment CompositionHistory::redo(const CompositionMoment &now)
 {
-    if (m_redo.isEmpty())
+    if (m_redo.empty())
         return now;
     follow(now);
-    CompositionMoment after = m_redo.takeLast().olderFrom(now);
-    m_undo.append(MomentChange::between(now, after));
+    CompositionMoment after = m_redo.back().olderFrom(now);
+    m_redo.pop_back();
+    m_undo.push_back(MomentChange::between(now, after));
     m_base = after;
     return after;
 }

@@ -6,7 +6,7 @@
 #include "compositionstate.h"
 #include "momentchange.h"
 
-#include <QList>
+#include <deque>
 
 namespace chisloplet {
 
@@ -20,8 +20,8 @@ public:
     // The moments just before and just after a step. A step that changed nothing but the
     // focus (Add with the panel up) is not one to take back, and is not kept.
     void record(const CompositionMoment &before, const CompositionMoment &after);
-    bool canUndo() const { return !m_undo.isEmpty(); }
-    bool canRedo() const { return !m_redo.isEmpty(); }
+    bool canUndo() const { return !m_undo.empty(); }
+    bool canRedo() const { return !m_redo.empty(); }
     // The moment before the last step; now is kept to be taken again. Without a step, now.
     CompositionMoment undo(const CompositionMoment &now);
     // The moment that the last undo left; now is kept to be taken back again.
@@ -30,8 +30,9 @@ public:
 private:
     void follow(const CompositionMoment &now);
 
-    QList<MomentChange> m_undo;
-    QList<MomentChange> m_redo;
+    // In blocks: a long history takes no spare room for its next steps, as a doubling list does.
+    std::deque<MomentChange> m_undo;
+    std::deque<MomentChange> m_redo;
     // The moment the last change of each list leads from: the last one this history was shown.
     // Between two calls the composition may change outside a step (the user edits the
     // preview, the year statement arrives); the changes are then moved onto the new moment.

@@ -6,6 +6,7 @@
 #include "catalogue.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace chisloplet {
@@ -89,10 +90,20 @@ MomentChange MomentChange::between(const CompositionMoment &older, const Composi
             anyRest = true;
         }
     }
+    if (o.m_outputTarget != n.m_outputTarget) {
+        rests.outputTarget = o.m_outputTarget;
+        change.m_targetInRests = true;
+        anyRest = true;
+    }
+    change.m_lists = listsBetween(older.view, newer.view);
+    if (change.m_lists.kept == Lists::InRests) {
+        rests.listEntries = older.view.listEntries;
+        rests.listTexts = older.view.listTexts;
+        anyRest = true;
+    }
     if (anyRest)
         change.m_rests = std::make_shared<const Rests>(std::move(rests));
 
-    change.m_outputTarget = o.m_outputTarget;
     change.m_joined = !o.m_joiner.isEmpty();
     change.m_yearStatementPending = o.m_yearStatementPending;
     change.m_piecesLeftOut = o.m_piecesLeftOut;
@@ -100,17 +111,56 @@ MomentChange MomentChange::between(const CompositionMoment &older, const Composi
     change.m_declarationsTaken = quint16(emptySlots(o.m_declarationSlots));
     change.m_statementsTaken = quint8(emptySlots(o.m_statementSlots));
 
-    change.m_view.shown = older.view.shown;
-    change.m_entriesAsNewer = older.view.listEntries == newer.view.listEntries;
-    if (!change.m_entriesAsNewer)
-        change.m_view.listEntries = older.view.listEntries;
-    change.m_textsAsNewer = older.view.listTexts == newer.view.listTexts;
-    if (!change.m_textsAsNewer)
-        change.m_view.listTexts = older.view.listTexts;
+    change.m_shown = older.view.shown;
     change.m_focusAsNewer = older.view.focus == newer.view.focus;
     if (!change.m_focusAsNewer)
-        change.m_view.focus = older.view.focus;
+        change.m_focus = older.view.focus;
     return change;
+}
+
+MomentChange::ListsOf MomentChange::listsBetween(const WindowView &older, const WindowView &newer)
+{
+    ListsOf lists;
+    if (older.listEntries == newer.listEntries && older.listTexts == newer.listTexts)
+        return lists;
+    const qsizetype n = older.listEntries.size();
+    if (n == older.listTexts.size() && n == newer.listEntries.size() &&
+        n == newer.listTexts.size() && n <= std::numeric_limits<qint8>::max()) {
+        qsizetype differing = -1;
+        int count = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (older.listEntries[i] != newer.listEntries[i] ||
+                older.listTexts[i] != newer.listTexts[i]) {
+                differing = i;
+                ++count;
+            }
+        }
+        if (count == 1) {
+            lists.kept = Lists::OneDiffers;
+            lists.list = qint8(differing);
+            lists.entry = older.listEntries[differing];
+            lists.text = older.listTexts[differing];
+            return lists;
+        }
+    }
+    lists.kept = Lists::InRests;
+    return lists;
+}
+
+void MomentChange::setLists(WindowView &view, const WindowView &newer, const ListsOf &lists,
+                            const Rests &rests)
+{
+    if (lists.kept == Lists::InRests) {
+        view.listEntries = rests.listEntries;
+        view.listTexts = rests.listTexts;
+        return;
+    }
+    view.listEntries = newer.listEntries;
+    view.listTexts = newer.listTexts;
+    if (lists.kept == Lists::OneDiffers) {
+        view.listEntries[lists.list] = lists.entry;
+        view.listTexts[lists.list] = lists.text;
+    }
 }
 
 CompositionMoment MomentChange::olderFrom(const CompositionMoment &newer) const
@@ -118,7 +168,7 @@ CompositionMoment MomentChange::olderFrom(const CompositionMoment &newer) const
     static const Rests nothing;
     const Rests &rests = m_rests ? *m_rests : nothing;
     const CompositionState &n = newer.state;
-    CompositionMoment older{n, m_view};
+    CompositionMoment older{n, {}};
     CompositionState &o = older.state;
     const auto olderTexts = textParts(o);
     const auto newerTexts = textParts(n);
@@ -129,7 +179,8 @@ CompositionMoment MomentChange::olderFrom(const CompositionMoment &newer) const
     for (int i = 0; i < PartCount - TextParts; ++i)
         *olderLines[i] = joined(*newerLines[i], m_kept[TextParts + i], rests.lines[i]);
 
-    o.m_outputTarget = m_outputTarget;
+    if (m_targetInRests)
+        o.m_outputTarget = rests.outputTarget;
     o.outputStatementChanged();
     o.m_joiner = m_joined ? Joiner.toString() : QString();
     o.m_yearStatementPending = m_yearStatementPending;
@@ -143,18 +194,22 @@ CompositionMoment MomentChange::olderFrom(const CompositionMoment &newer) const
         o.m_statementSlots[entry] =
             m_statementsTaken & (1u << entry) ? QString() : StatementFragments[entry].toString();
 
-    if (m_entriesAsNewer)
-        older.view.listEntries = newer.view.listEntries;
-    if (m_textsAsNewer)
-        older.view.listTexts = newer.view.listTexts;
-    if (m_focusAsNewer)
-        older.view.focus = newer.view.focus;
+    older.view.shown = m_shown;
+    setLists(older.view, newer.view, m_lists, rests);
+    older.view.focus = m_focusAsNewer ? newer.view.focus : m_focus;
     return older;
 }
 
 void MomentChange::moveOnto(const CompositionMoment &from, const CompositionMoment &to)
 {
     // Only what the new moment no longer starts with needs to be kept anew.
+    static const Rests nothing;
+    // The older moment's lists, read before any rest is kept anew.
+    std::optional<WindowView> olderLists;
+    if (from.view.listEntries != to.view.listEntries || from.view.listTexts != to.view.listTexts) {
+        olderLists.emplace();
+        setLists(*olderLists, from.view, m_lists, m_rests ? *m_rests : nothing);
+    }
     std::optional<Rests> moved;
     const auto rests = [&]() -> Rests & {
         if (!moved)
@@ -181,19 +236,22 @@ void MomentChange::moveOnto(const CompositionMoment &from, const CompositionMome
         kept = sharedStart(older, *toLines[i]);
         rests().lines[i] = older.sliced(kept);
     }
+    if (!m_targetInRests && from.state.m_outputTarget != to.state.m_outputTarget) {
+        rests().outputTarget = from.state.m_outputTarget;
+        m_targetInRests = true;
+    }
+    if (olderLists) {
+        m_lists = listsBetween(*olderLists, to.view);
+        if (m_lists.kept == Lists::InRests) {
+            rests().listEntries = olderLists->listEntries;
+            rests().listTexts = olderLists->listTexts;
+        }
+    }
     if (moved)
         m_rests = std::make_shared<const Rests>(std::move(*moved));
 
-    if (m_entriesAsNewer && from.view.listEntries != to.view.listEntries) {
-        m_view.listEntries = from.view.listEntries;
-        m_entriesAsNewer = false;
-    }
-    if (m_textsAsNewer && from.view.listTexts != to.view.listTexts) {
-        m_view.listTexts = from.view.listTexts;
-        m_textsAsNewer = false;
-    }
     if (m_focusAsNewer && from.view.focus != to.view.focus) {
-        m_view.focus = from.view.focus;
+        m_focus = from.view.focus;
         m_focusAsNewer = false;
     }
 }

@@ -121,6 +121,9 @@ void TestCompositionHistory::walkBackAndForth_data()
     QTest::newRow("the focus and a list's field change between steps")
         << road("target 0|add|focus 7|own a|add|type Среда|own c|add|own b|undo|focus 3|"
                 "undo|type Чт|undo|undo|redo|focus 8|redo|redo|redo");
+    QTest::newRow("all lists cleared between steps, and a target that shows in two lists")
+        << road("target 0|own a|add|own b|clear lists|add|target 1|own c|undo|undo|clear lists|"
+                "undo|undo|redo|redo|type x|redo|undo|redo|redo|redo");
     QTest::newRow("nothing to take back or to take again")
         << road("undo|redo|target 3|redo|undo|undo|redo|redo");
 }
@@ -133,6 +136,8 @@ void TestCompositionHistory::walkBackAndForth()
     QList<CompositionMoment> redone;
     CompositionHistory history;
     CompositionMoment now;
+    now.view.listEntries = {-1, -1, -1, -1, -1};
+    now.view.listTexts = {{}, {}, {}, {}, {}};
     const auto check = [&](const CompositionMoment &got, const CompositionMoment &expected,
                            const QString &where) {
         QVERIFY2(got.state == expected.state,
@@ -167,17 +172,23 @@ void TestCompositionHistory::walkBackAndForth()
         } else if (step.startsWith(u"focus ")) {
             now.view.focus = step.sliced(6).toInt();
         } else if (step.startsWith(u"type ")) {
-            now.view.listTexts = {step.sliced(5)};
+            now.view.listTexts[0] = step.sliced(5);
+        } else if (step == u"clear lists") {
+            now.view.listEntries.fill(-1);
+            now.view.listTexts.fill(QString());
         } else {
             const CompositionMoment before = now;
             performStep(now.state, step);
             // Each piece leaves its own view: the lists show the step. Add changes what is shown.
             now.view.shown = step == u"add" ? Request::ShowPanel : Request::ShowAddButton;
+            // A piece shows in one of the five lists; a target in the first as well.
             if (step != u"add") {
-                now.view.listEntries = {int(i)};
-                now.view.listTexts = {step};
+                now.view.listEntries[i % 5] = int(i);
+                now.view.listTexts[i % 5] = step;
                 now.view.focus = int(i % 5);
             }
+            if (step.startsWith(u"target "))
+                now.view.listTexts[0] = step;
             history.record(before, now);
             undone.append(before);
             redone.clear();
