@@ -123,7 +123,8 @@ MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
          m_addButton,
          m_generateButton,
          m_hint,
-         {m_targets, m_weekdayStyles, m_monthStyles, m_yearStyles, m_dayStyles},
+         {m_targets, m_panel->weekdayStyles(), m_panel->monthStyles(), m_panel->yearStyles(),
+          m_panel->dayStyles()},
          focusOrder()},
         [this](Requests requests) { carryOut(requests); },
         // Not while the help overlay covers the composition, nor once it is generated.
@@ -174,14 +175,6 @@ void MainWindow::createWidgets()
     m_addButton->hide();
 
     m_panel = new PiecePanel(m_composingControls);
-    m_ownText = m_panel->ownText();
-    m_ownTextInsert = m_panel->ownTextInsert();
-    m_weekdayStyles = m_panel->weekdayStyles();
-    m_dayStyles = m_panel->dayStyles();
-    m_monthStyles = m_panel->monthStyles();
-    m_yearStyles = m_panel->yearStyles();
-    m_date = m_panel->date();
-    m_dateInsert = m_panel->dateInsert();
 
     m_hint =
         place<QLabel>(m_composingControls, u"Label16", twips(60, 2490, 5430, 240), tr(HintText));
@@ -226,9 +219,19 @@ void MainWindow::createHelpOverlay()
 
 std::array<QWidget *, 13> MainWindow::focusOrder() const
 {
-    return {m_preview,    m_targets,        m_addButton, m_weekdayStyles, m_monthStyles,
-            m_yearStyles, m_dayStyles,      m_ownText,   m_ownTextInsert, m_date,
-            m_dateInsert, m_generateButton, m_helpButton};
+    return {m_preview,
+            m_targets,
+            m_addButton,
+            m_panel->weekdayStyles(),
+            m_panel->monthStyles(),
+            m_panel->yearStyles(),
+            m_panel->dayStyles(),
+            m_panel->ownText(),
+            m_panel->ownTextInsert(),
+            m_panel->date(),
+            m_panel->dateInsert(),
+            m_generateButton,
+            m_helpButton};
 }
 
 void MainWindow::setFocusOrder()
@@ -243,24 +246,26 @@ void MainWindow::connectEvents()
     connect(m_targets, &PickList::picked, this, [this](int, const QString &text) {
         m_undo->takeStep([&] { return m_state.chooseTarget(text); });
     });
-    connect(m_weekdayStyles, &PickList::picked, this, [this](int index, const QString &text) {
-        addPiece(text, [&] { return m_state.pickWeekdayStyle(index, text); });
-    });
-    connect(m_monthStyles, &PickList::picked, this, [this](int index, const QString &text) {
-        addPiece(text, [&] { return m_state.pickMonthStyle(index, text); });
-    });
-    connect(m_yearStyles, &PickList::picked, this, [this](int index, const QString &text) {
+    connect(m_panel->weekdayStyles(), &PickList::picked, this,
+            [this](int index, const QString &text) {
+                addPiece(text, [&] { return m_state.pickWeekdayStyle(index, text); });
+            });
+    connect(m_panel->monthStyles(), &PickList::picked, this,
+            [this](int index, const QString &text) {
+                addPiece(text, [&] { return m_state.pickMonthStyle(index, text); });
+            });
+    connect(m_panel->yearStyles(), &PickList::picked, this, [this](int index, const QString &text) {
         addPiece(text, [&] { return m_state.pickYearStyle(index, text); });
     });
-    connect(m_dayStyles, &PickList::picked, this, [this](int index, const QString &text) {
+    connect(m_panel->dayStyles(), &PickList::picked, this, [this](int index, const QString &text) {
         addPiece(text, [&] { return m_state.pickDayStyle(index, text); });
     });
-    connect(m_ownTextInsert, &QPushButton::clicked, this, [this] {
-        const QString text = m_ownText->text();
+    connect(m_panel->ownTextInsert(), &QPushButton::clicked, this, [this] {
+        const QString text = m_panel->ownText()->text();
         addPiece(text, [&] { return m_state.insertOwnText(text); });
     });
-    connect(m_dateInsert, &QPushButton::clicked, this, [this] {
-        const QString text = m_date->text();
+    connect(m_panel->dateInsert(), &QPushButton::clicked, this, [this] {
+        const QString text = m_panel->date()->text();
         addPiece(text, [&] { return m_state.insertDate(text); });
     });
     connect(m_addButton, &QPushButton::clicked, this,
@@ -274,8 +279,8 @@ void MainWindow::connectEvents()
     connect(m_helpButton, &QPushButton::clicked, m_help, &HelpOverlay::showOverlay);
     connect(m_help, &HelpOverlay::linkClicked, this, &MainWindow::openLink);
 
-    for (QPushButton *button :
-         {m_helpButton, m_addButton, m_generateButton, m_ownTextInsert, m_dateInsert})
+    for (QPushButton *button : {m_helpButton, m_addButton, m_generateButton,
+                                m_panel->ownTextInsert(), m_panel->dateInsert()})
         pressWithReturn(button);
 }
 

@@ -92,15 +92,6 @@ private:
     QLabel *m_hint = nullptr;                // Label16
     QPushButton *m_generateButton = nullptr; // Command4
 
-    QLineEdit *m_ownText = nullptr;         // Text4
-    QPushButton *m_ownTextInsert = nullptr; // Command2
-    PickList *m_weekdayStyles = nullptr;    // Combo3
-    PickList *m_dayStyles = nullptr;        // Combo6
-    PickList *m_monthStyles = nullptr;      // Combo4
-    PickList *m_yearStyles = nullptr;       // Combo5
-    QLineEdit *m_date = nullptr;            // Text5
-    QPushButton *m_dateInsert = nullptr;    // Command3
-
     HelpOverlay *m_help = nullptr; // Frame9
     QLabel *m_homepage = nullptr;  // Label20
     QLabel *m_email = nullptr;     // Label18
