@@ -97,6 +97,11 @@ inline constexpr Control All[] = {
     YearTimer,   ResultForm,      CodeBox,        PhraseCaption,     PhraseLine,   Notes,
     SaveNote,    ResultHelpPanel, ResultHelpText, HelpItem,          SaveItem,     BackItem};
 
+// The main window's parts that only a step shows or hides, and its five lists, in the order of
+// their views in a composition's moment.
+inline constexpr Control StepParts[] = {PiecePanel, AddButton, GenerateButton, Hint};
+inline constexpr Control Lists[] = {TargetList, WeekdayList, MonthList, YearList, DayList};
+
 // The control with that plain name; null for any other word, a control name among them.
 const Control *named(const QString &plainName);
 } // namespace control

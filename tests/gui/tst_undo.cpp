@@ -22,11 +22,6 @@ using namespace chisloplet::driver;
 
 namespace {
 
-constexpr const Control Parts[] = {control::PiecePanel, control::AddButton, control::GenerateButton,
-                                   control::Hint};
-constexpr const Control Lists[] = {control::TargetList, control::WeekdayList, control::MonthList,
-                                   control::YearList, control::DayList};
-
 // What the user sees and the composition holds at one moment.
 struct Seen
 {
@@ -48,9 +43,9 @@ Seen seen(const WindowDriver &driver)
              {},
              driver.window().focusWidget(),
              driver.yearTimer()->isActive()};
-    for (const Control &part : Parts)
+    for (const Control &part : control::StepParts)
         now.shown.append(driver.isShown(part));
-    for (const Control &list : Lists)
+    for (const Control &list : control::Lists)
         now.lists.append(QStringLiteral("%1 %2")
                              .arg(driver.list(list)->currentIndex())
                              .arg(driver.list(list)->currentText()));
@@ -204,7 +199,7 @@ void TestUndo::backToTheStartAndForward()
     // At the start there is nothing more to take back.
     undoKey();
     QVERIFY(seen(driver).state == initial);
-    for (const Control &part : Parts)
+    for (const Control &part : control::StepParts)
         QVERIFY2(!driver.isShown(part), part.plainName);
 
     for (qsizetype i = 0; i < stepCount; ++i)

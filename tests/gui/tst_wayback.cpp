@@ -18,11 +18,6 @@ using namespace chisloplet::driver;
 
 namespace {
 
-constexpr const Control Parts[] = {control::PiecePanel, control::AddButton, control::GenerateButton,
-                                   control::Hint};
-constexpr const Control Lists[] = {control::TargetList, control::WeekdayList, control::MonthList,
-                                   control::YearList, control::DayList};
-
 // What the main window shows and holds.
 QStringList seen(const WindowDriver &driver)
 {
@@ -30,9 +25,9 @@ QStringList seen(const WindowDriver &driver)
     QStringList now{driver.find<QLineEdit>(control::PreviewBox)->text(),
                     assembleFunction(window.composition()),
                     window.focusWidget() ? window.focusWidget()->objectName() : QString()};
-    for (const Control &part : Parts)
+    for (const Control &part : control::StepParts)
         now << QStringLiteral("%1 %2").arg(QLatin1String(part.plainName)).arg(driver.isShown(part));
-    for (const Control &list : Lists)
+    for (const Control &list : control::Lists)
         now << QStringLiteral("%1 %2 %3")
                    .arg(QLatin1String(list.plainName))
                    .arg(driver.list(list)->currentIndex())
