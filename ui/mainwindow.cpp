@@ -267,7 +267,7 @@ void MainWindow::createHelpOverlay()
     m_help->hide();
 
     // Taller than the instruction text alone needs, for the keys below it.
-    m_helpText = place<QLabel>(m_help, u"Label17", twips(90, 120, 10875, 1500),
+    m_helpText = place<QLabel>(m_help, u"Label17", twips(90, 120, 10875, 1605),
                                tr(HelpText) + u"\r\n" + tr(KeysHelp));
     m_helpText->setFont(msSansSerif(9.75));
     m_helpText->setWordWrap(true);

@@ -295,7 +295,7 @@ ResultWindow::ResultWindow()
     m_helpPanel = new QFrame(client);
     m_helpPanel->setObjectName(QStringLiteral("Frame1"));
     // Taller than the instruction text alone needs, for the keys below it.
-    m_helpPanel->setGeometry(twips(120, 150, 6345, 5145));
+    m_helpPanel->setGeometry(twips(120, 150, 6345, 5445));
     setBackground(m_helpPanel, PureBlue);
     // Takes its clicks, which do nothing, from the code box below.
     Clicks::on(m_helpPanel, QAccessible::Pane);
@@ -310,7 +310,7 @@ ResultWindow::ResultWindow()
         helpText += u"\r\n\r\n" + tr(ClipboardAdvice);
     m_helpText = new QLabel(helpText, m_helpPanel);
     m_helpText->setObjectName(QStringLiteral("Label1"));
-    m_helpText->setGeometry(twips(60, 90, 6195, 4965));
+    m_helpText->setGeometry(twips(60, 90, 6195, 5265));
     m_helpText->setFont(msSansSerif(9.75));
     m_helpText->setWordWrap(true);
     m_helpText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
