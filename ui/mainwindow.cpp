@@ -206,7 +206,7 @@ void MainWindow::createHelpOverlay()
     m_help->setFocusBack(HelpOverlay::FocusBack::ToBefore, m_preview);
     // Taller than the instruction text alone needs, for the keys below it.
     m_help->addInstruction(
-        u"Label17", twips(90, 120, 10875, 1500), tr(HelpText) + u"\r\n" + tr(KeysHelp),
+        u"Label17", twips(90, 120, 10875, 1605), tr(HelpText) + u"\r\n" + tr(KeysHelp),
         systemColour(SystemColour::ActiveCaptionText), systemColour(SystemColour::ButtonText));
     using Line = HelpOverlay::Line;
     m_help->addLine(u"Label19", twips(2490, 1950, 2955, 240), buildoptions::Credit.toString(),

@@ -176,7 +176,7 @@ ResultWindow::ResultWindow()
     connect(m_saveItem, &QAction::triggered, m_saver, &ModuleSaver::save);
 
     // Its surface takes its clicks, which do nothing, from the code box below.
-    m_help = new HelpOverlay(client, u"Frame1", twips(120, 150, 6345, 5145),
+    m_help = new HelpOverlay(client, u"Frame1", twips(120, 150, 6345, 5445),
                              HelpOverlay::Surface::KeepsClicks);
     m_help->setFocusBack(HelpOverlay::FocusBack::ToOwn, m_codeBox);
     QString helpText =
@@ -188,7 +188,7 @@ ResultWindow::ResultWindow()
         helpText += u"\r\n\r\n" + tr(ClipboardAdvice);
     // Taller than the instruction text alone needs, for the keys below it. The fixed grey
     // carries the fixed black that stands for the button text colour.
-    m_help->addInstruction(u"Label1", twips(60, 90, 6195, 4965), helpText, LightGrey,
+    m_help->addInstruction(u"Label1", twips(60, 90, 6195, 5265), helpText, LightGrey,
                            TextOnLightGrey);
     connect(m_helpItem, &QAction::triggered, m_help, &HelpOverlay::showOverlay);
 

@@ -403,15 +403,22 @@ void TestKeyboard::arrowKeysPassOverGenerate()
     QVERIFY(driver.window().resultWindow());
 }
 
-// Pixels of the highlight colour where the item is drawn on the menu bar.
-int litPixels(QMenuBar *menuBar, QAction *item)
+QImage itemImage(QMenuBar *menuBar, QAction *item)
 {
-    const QImage image = menuBar->grab(menuBar->actionGeometry(item)).toImage();
-    const QRgb highlight = menuBar->palette().color(QPalette::Highlight).rgb();
+    return menuBar->grab(menuBar->actionGeometry(item)).toImage();
+}
+
+// Pixels where the item is drawn otherwise than unlit. Each style lights it in a colour of its
+// own: Fusion in the palette's highlight, windowsvista in its theme's.
+int litPixels(QMenuBar *menuBar, QAction *item, const QImage &unlit)
+{
+    const QImage image = itemImage(menuBar, item);
+    if (image.size() != unlit.size())
+        return image.width() * image.height();
     int lit = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            lit += image.pixel(x, y) == highlight;
+            lit += image.pixel(x, y) != unlit.pixel(x, y);
     return lit;
 }
 
@@ -422,22 +429,26 @@ void TestKeyboard::altLightsTheMenu()
     QVERIFY(result);
     QMenuBar *menuBar = result->menuBar();
     auto *helpItem = driver.find<QAction>(control::HelpItem);
-    QCOMPARE(litPixels(menuBar, helpItem), 0);
+    auto *saveItem = driver.find<QAction>(control::SaveItem);
+    QVERIFY(!menuBar->activeAction());
+    const QImage unlitHelp = itemImage(menuBar, helpItem);
+    const QImage unlitSave = itemImage(menuBar, saveItem);
     // Alt alone: the keyboard goes to the menu bar, and its first item is lit to show it.
     QTest::keyPress(focused(), Qt::Key_Alt);
     QTest::keyRelease(focused(), Qt::Key_Alt);
     QCOMPARE(focused(), menuBar);
     QCOMPARE(menuBar->activeAction(), helpItem);
-    QVERIFY(litPixels(menuBar, helpItem) > 0);
+    QVERIFY(litPixels(menuBar, helpItem, unlitHelp) > 0);
+    QCOMPARE(litPixels(menuBar, saveItem, unlitSave), 0);
     // The arrow keys move the light; Escape goes back to the code.
     press(Qt::Key_Right);
-    auto *saveItem = driver.find<QAction>(control::SaveItem);
     QCOMPARE(menuBar->activeAction(), saveItem);
-    QVERIFY(litPixels(menuBar, saveItem) > 0);
-    QCOMPARE(litPixels(menuBar, helpItem), 0);
+    QVERIFY(litPixels(menuBar, saveItem, unlitSave) > 0);
+    QCOMPARE(litPixels(menuBar, helpItem, unlitHelp), 0);
     press(Qt::Key_Escape);
     QCOMPARE(focused(), driver.codeBox());
     QVERIFY(!menuBar->activeAction());
+    QCOMPARE(litPixels(menuBar, saveItem, unlitSave), 0);
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -91,8 +91,8 @@ void TestResultWindow::titleFrameAndLayout()
     QVERIFY(phrase.bottom() < 450);
     QVERIFY(caption.top() >= phrase.top() && caption.bottom() <= phrase.bottom());
     // Taller than the instruction alone, for the keys below it.
-    QCOMPARE(result.find(driver::control::ResultHelpPanel)->geometry(), QRect(8, 10, 423, 343));
-    QCOMPARE(result.find(driver::control::ResultHelpText)->geometry(), QRect(4, 6, 413, 331));
+    QCOMPARE(result.find(driver::control::ResultHelpPanel)->geometry(), QRect(8, 10, 423, 363));
+    QCOMPARE(result.find(driver::control::ResultHelpText)->geometry(), QRect(4, 6, 413, 351));
     QCOMPARE(window.centralWidget()->palette().color(QPalette::Window),
              appearance::systemColour(appearance::SystemColour::WindowText));
     QCOMPARE(result.find(driver::control::ResultHelpPanel)->palette().color(QPalette::Window),

@@ -164,7 +164,7 @@ void TestStartState::geometry_data()
     QTest::addRow("date box") << control::DateBox << QRect(318, 60, 101, 23);
     QTest::addRow("date insert") << control::DateButton << QRect(424, 60, 63, 23);
     // Taller than the instruction alone, for the keys; the links stay below it.
-    QTest::addRow("instruction") << control::HelpText << QRect(6, 8, 725, 100);
+    QTest::addRow("instruction") << control::HelpText << QRect(6, 8, 725, 107);
 }
 
 void TestStartState::geometry()

@@ -262,10 +262,9 @@ void TestWindowsDesktop::regionalSettingsFillTitleAndLists()
     // What the function prints today, as the result window says: Windows' own names and short
     // date, the ones Visual Basic reads (GetLocaleInfoEx, GetDateFormatEx), not the toolkit's.
     WindowDriver driver(today, QLocale::system());
-    QVERIFY(driver.performAll(
+    QVERIFY(driver.openResult(
         steps({"pick TargetList 5", "pick WeekdayList 4", "click AddButton", "pick WeekdayList 3",
                "click AddButton", "pick MonthList 1", "click AddButton", "click DateButton"})));
-    QVERIFY(driver.generate());
     const LCTYPE day = LCTYPE(today.dayOfWeek() - 1); // LOCALE_S*DAYNAME1 is Monday
     const QString shortName = windowsLocaleInfo(LOCALE_SABBREVDAYNAME1 + day);
     const QString fullName = windowsLocaleInfo(LOCALE_SDAYNAME1 + day);
