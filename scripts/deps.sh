@@ -31,13 +31,17 @@ build_extra_packages=(
     g++
     qt6-qpa-plugins
 )
-# For scripts/test.sh beyond the package build's own tests: the X11, clipboard and
-# accessibility checks, the metadata checks, the sanitizer and fuzz build, licence and style
+# A window manager and the X property tools: the screenshots' frames, and the window tests'
+# checks of what a window manager makes of the windows.
+window_manager_packages=(
+    openbox
+    x11-utils
+)
+# For scripts/test.sh beyond the package build's own tests (and the window manager above): the
+# X11, clipboard and accessibility checks, the metadata checks, the sanitizer and fuzz build, licence and style
 # (formatting of the C++ files, shellcheck on the scripts), and LibreOffice Basic under faketime,
 # which runs the generated code.
 test_packages=(
-    x11-utils
-    openbox
     parcellite
     xclip
     dbus
@@ -56,10 +60,6 @@ test_packages=(
     libreoffice-writer-nogui
     python3-uno
     faketime
-)
-screenshot_packages=(
-    openbox
-    x11-utils
 )
 # The Debian tools (dpkg-architecture, dpkg-parsechangelog, dpkg-source) that the package
 # build and the Windows build both call.
@@ -94,9 +94,9 @@ build_packages+=("${build_extra_packages[@]}")
 set -- "${1:-build}"
 case "$1" in
 build) wanted=("${build_packages[@]}") ;;
-test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
+test) wanted=("${build_packages[@]}" "${window_manager_packages[@]}" "${test_packages[@]}") ;;
 bench) wanted=("${build_packages[@]}") ;;
-screenshots) wanted=("${build_packages[@]}" "${screenshot_packages[@]}") ;;
+screenshots) wanted=("${build_packages[@]}" "${window_manager_packages[@]}") ;;
 package) wanted=("${build_packages[@]}" "${dpkg_tool_packages[@]}" "${package_packages[@]}") ;;
 autopkgtest) mapfile -t wanted < <(control_packages debian/tests/control Depends) ;;
 windows) wanted=("${build_packages[@]}" "${dpkg_tool_packages[@]}" "${windows_packages[@]}") ;;
