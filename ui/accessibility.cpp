@@ -7,7 +7,6 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QWidget>
 
@@ -166,8 +165,28 @@ QString withoutArrow(const QString &text)
 
 QString oneLine(const QString &text)
 {
-    static const QRegularExpression lineBreaks(QStringLiteral("\\s*[\\r\\n]+\\s*"));
-    return QString(text).replace(lineBreaks, QStringLiteral(" ")).trimmed();
+    // Each run of white space that holds a line break becomes one space; a plain scan, as a
+    // pattern would be compiled at start for the one text it is used on.
+    const auto isSpace = [](QChar c) {
+        return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+    };
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        if (!isSpace(text[i])) {
+            line.append(text[i++]);
+            continue;
+        }
+        const qsizetype start = i;
+        bool breaks = false;
+        for (; i < text.size() && isSpace(text[i]); ++i)
+            breaks = breaks || text[i] == u'\r' || text[i] == u'\n';
+        if (breaks)
+            line.append(u' ');
+        else
+            line.append(QStringView(text).sliced(start, i - start));
+    }
+    return line.trimmed();
 }
 
 } // namespace chisloplet

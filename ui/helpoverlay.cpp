@@ -68,7 +68,9 @@ QLabel *HelpOverlay::addLine(QStringView name, QRect geometry, const QString &te
         Clicks::on(line, QAccessible::StaticText);
         return line;
     }
-    line->setCursor(linkCursor());
+    if (!m_linkCursor)
+        m_linkCursor = linkCursor();
+    line->setCursor(*m_linkCursor);
     connect(Clicks::on(line, QAccessible::Link), &Clicks::clicked, this,
             [this, line] { Q_EMIT linkClicked(line); });
     line->setFocusPolicy(Qt::TabFocus);

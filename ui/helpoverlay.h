@@ -3,8 +3,11 @@
 
 #pragma once
 
+#include <QCursor>
 #include <QFrame>
 #include <QPointer>
+
+#include <optional>
 
 class QLabel;
 
@@ -56,6 +59,8 @@ private:
     FocusBack m_focusBack = FocusBack::ToOwn;
     QWidget *m_ownFocus = nullptr;
     QPointer<QWidget> m_focusBefore;
+    // Made with the first link, for all of them.
+    std::optional<QCursor> m_linkCursor;
 };
 
 } // namespace chisloplet

@@ -42,7 +42,6 @@ private:
 
 PickList::PickList(QWidget *parent) : QComboBox(parent)
 {
-    setView(new DropDownView(this));
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
@@ -51,6 +50,35 @@ PickList::PickList(QWidget *parent) : QComboBox(parent)
     connect(this, &QComboBox::activated, this, &PickList::onActivated);
     connect(lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString &text) { m_shownText = text; });
+    // With a screen reader on, now or later, the drop-down is readied at once.
+    QAccessible::installActivationObserver(this);
+    if (QAccessible::isActive())
+        readyDropDown();
+}
+
+PickList::~PickList()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+void PickList::readyDropDown()
+{
+    if (m_dropDownReady)
+        return;
+    m_dropDownReady = true;
+    setView(new DropDownView(this));
+}
+
+void PickList::showPopup()
+{
+    readyDropDown();
+    QComboBox::showPopup();
+}
+
+void PickList::accessibilityActiveChanged(bool active)
+{
+    if (active)
+        readyDropDown();
 }
 
 void PickList::fill(const QStringList &entries, const QString &prompt)

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QAccessible>
 #include <QComboBox>
 
 namespace chisloplet {
@@ -10,11 +11,12 @@ namespace chisloplet {
 // A drop-down list with an editable text field in which only a choice in the drop-down or a
 // move of the selection with the arrow keys picks an entry. Typing, with Enter or without,
 // neither picks nor adds an entry, and nothing is completed inline.
-class PickList : public QComboBox
+class PickList : public QComboBox, private QAccessible::ActivationObserver
 {
     Q_OBJECT
 public:
     explicit PickList(QWidget *parent = nullptr);
+    ~PickList() override;
 
     // The entries, none picked, and the text the field shows until the first pick.
     void fill(const QStringList &entries, const QString &prompt);
@@ -25,6 +27,7 @@ public:
     const QString &shownText() const { return m_shownText; }
     // Shows that again, without a pick.
     void showAgain(int entry, const QString &text);
+    void showPopup() override;
 
 Q_SIGNALS:
     void picked(int index, const QString &entryText);
@@ -34,7 +37,12 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    // Gives the drop-down its own entries' view, the one screen readers read. Made when first
+    // needed, not at start: when the drop-down opens, or once a screen reader is on.
+    void readyDropDown();
+    void accessibilityActiveChanged(bool active) override;
     void onActivated(int index);
+    bool m_dropDownReady = false;
 
     int m_shownEntry = -1;
     QString m_shownText;

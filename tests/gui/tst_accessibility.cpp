@@ -77,6 +77,7 @@ private Q_SLOTS:
     void helpTextsHideTheirOverlays();
     void creditLineHasNoAction();
     void coveredIsNotShowing();
+    void hiddenListsEntriesAreNotShowing_data();
     void hiddenListsEntriesAreNotShowing();
     void codeBoxIsTheOneFocusedObject();
     void arrowsAreNotReadOut_data();
@@ -283,9 +284,32 @@ QList<QAccessibleInterface *> entriesOf(QWidget *list)
     return entries;
 }
 
+// A screen reader turns the toolkit's accessibility on, before the program starts or after.
+struct ScreenReaderOn
+{
+    ScreenReaderOn() { QAccessible::setActive(true); }
+    ~ScreenReaderOn() { QAccessible::setActive(false); }
+};
+
+void TestAccessibility::hiddenListsEntriesAreNotShowing_data()
+{
+    QTest::addColumn<bool>("readerFirst");
+    QTest::newRow("screen reader on before the start") << true;
+    QTest::newRow("screen reader on after the start") << false;
+}
+
 void TestAccessibility::hiddenListsEntriesAreNotShowing()
 {
+    QFETCH(bool, readerFirst);
+    std::optional<ScreenReaderOn> reader;
+    if (readerFirst) {
+        reader.emplace();
+        if (!QAccessible::isActive())
+            QSKIP("This platform has no accessibility to turn on before the start");
+    }
     WindowDriver driver;
+    if (!readerFirst)
+        reader.emplace();
     const Control styleLists[] = {control::WeekdayList, control::MonthList, control::YearList,
                                   control::DayList};
     const auto showing = [&](Control name) {
