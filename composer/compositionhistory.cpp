@@ -28,26 +28,26 @@ void CompositionHistory::record(const CompositionMoment &before, const Compositi
 
 CompositionMoment CompositionHistory::undo(const CompositionMoment &now)
 {
-    if (m_undo.empty())
-        return now;
-    follow(now);
-    CompositionMoment before = m_undo.back().olderFrom(now);
-    m_undo.pop_back();
-    m_redo.push_back(MomentChange::between(now, before));
-    m_base = before;
-    return before;
+    return step(m_undo, m_redo, now);
 }
 
 CompositionMoment CompositionHistory::redo(const CompositionMoment &now)
 {
-    if (m_redo.empty())
+    return step(m_redo, m_undo, now);
+}
+
+CompositionMoment CompositionHistory::step(std::deque<MomentChange> &from,
+                                           std::deque<MomentChange> &to,
+                                           const CompositionMoment &now)
+{
+    if (from.empty())
         return now;
     follow(now);
-    CompositionMoment after = m_redo.back().olderFrom(now);
-    m_redo.pop_back();
-    m_undo.push_back(MomentChange::between(now, after));
-    m_base = after;
-    return after;
+    CompositionMoment moment = from.back().olderFrom(now);
+    from.pop_back();
+    to.push_back(MomentChange::between(now, moment));
+    m_base = moment;
+    return moment;
 }
 
 Requests requestsToShow(const CompositionMoment &moment)

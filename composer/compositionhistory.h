@@ -29,6 +29,9 @@ public:
 
 private:
     void follow(const CompositionMoment &now);
+    // Takes the newest change of from back onto now, and keeps its reverse in to.
+    CompositionMoment step(std::deque<MomentChange> &from, std::deque<MomentChange> &to,
+                           const CompositionMoment &now);
 
     // In blocks: a long history takes no spare room for its next steps, as a doubling list does.
     std::deque<MomentChange> m_undo;
