@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace chisloplet {
 
@@ -20,6 +21,9 @@ namespace {
 // first day; without the argument the count starts on Sunday.
 constexpr int VbSunday = 1;
 constexpr int VbUseSystemDayOfWeek = 0;
+
+// The function that gives the character of a code: ChrW(n).
+constexpr QStringView CharacterCode = u"ChrW";
 
 // A value of the generated code: its text, and the date it stands for where it is a date or a
 // date's text (which Visual Basic reads back as that date).
@@ -40,6 +44,9 @@ using Arguments = QVarLengthArray<Value, 3>;
 // Runs the few kinds of statement the generated function consists of: assignments of a variable
 // or an array element, and the output statement. A statement is one line of the code or several,
 // each but the last ending in the line continuation.
+//
+// A long composition's code is tens of thousands of terms: a term is read with no text made for
+// its name, and a variable's text is appended from where it is kept.
 class Interpreter
 {
 public:
@@ -52,10 +59,9 @@ public:
     bool runAssignment(std::span<const QString> statement)
     {
         start(statement, 0);
-        const QString name = identifier().toString();
+        const QStringView name = identifier();
         if (name.isEmpty())
             return false;
-        skipSpaces();
         std::optional<int> element;
         if (take(u'(')) {
             element = evaluate().text.toInt();
@@ -67,7 +73,8 @@ public:
         // Every variable of the function is a String: what it keeps is the value's text, and a
         // date's text still reads back as that date.
         if (element) {
-            m_arrays[name][*element] = evaluate();
+            Value value = evaluate();
+            variable(name).elements[*element] = std::move(value);
             return atEnd();
         }
         // Generator = Generator + ..., which gathers a long output statement: the text gathered
@@ -76,8 +83,8 @@ public:
         const bool addsToItself = identifier() == name && peek() == u'+';
         if (!addsToItself)
             go(rest);
-        Value value = addsToItself ? joinedOnto(m_variables.take(name)) : evaluate();
-        m_variables[name] = std::move(value);
+        Value value = addsToItself ? joinedOnto(takeValue(name)) : evaluate();
+        variable(name).value = std::move(value);
         return atEnd();
     }
 
@@ -100,7 +107,8 @@ public:
             } else if (!runAssignment(statement)) {
                 // Two pieces with no joiner between them (no composition the window builds):
                 // what prints ends there, as it would in one long statement.
-                return m_variables.value(catalogue::GatheredText.toString()).text;
+                const Variable *gathered = find(catalogue::GatheredText);
+                return gathered ? gathered->value.text : QString();
             }
         }
         return text;
@@ -112,6 +120,37 @@ private:
         std::size_t line = 0;
         qsizetype at = 0;
     };
+
+    // A variable of the function, or an array: the function has a dozen at most, so they are
+    // looked up one by one, by the name as the code writes it.
+    struct Variable
+    {
+        QString name;
+        Value value;
+        QHash<int, Value> elements;
+    };
+
+    Variable *find(QStringView name)
+    {
+        for (Variable &variable : m_variables) {
+            if (variable.name == name)
+                return &variable;
+        }
+        return nullptr;
+    }
+
+    Variable &variable(QStringView name)
+    {
+        if (Variable *found = find(name))
+            return *found;
+        return m_variables.emplace_back(Variable{name.toString(), {}, {}});
+    }
+
+    Value takeValue(QStringView name)
+    {
+        Variable *found = find(name);
+        return found ? std::exchange(found->value, {}) : Value{};
+    }
 
     void start(std::span<const QString> statement, qsizetype at)
     {
@@ -150,6 +189,9 @@ private:
 
     void skipSpaces()
     {
+        // Mostly there is nothing to skip: not at a space, a comment or a line's last character.
+        if (m_at + 1 < m_code.size() && m_code[m_at] != u' ' && m_code[m_at] != u'\'')
+            return;
         for (;;) {
             while (m_at < m_code.size() && m_code[m_at] == u' ')
                 ++m_at;
@@ -188,26 +230,34 @@ private:
         return value;
     }
 
-    // The output statement is one long chain of joins: its literals and character codes go
-    // straight into the text, with no value of their own.
+    // The output statement is one long chain of joins: its literals, character codes and
+    // variables go straight into the text, with no value of their own.
     void appendTerm(QString &text)
     {
         if (peek() == u'"') {
             appendLiteral(text);
             return;
         }
-        if (const std::optional<char16_t> code = characterCode()) {
-            text += QChar(*code);
-            return;
+        const QStringView name = identifier();
+        if (isName(name, CharacterCode)) {
+            if (const std::optional<char16_t> code = characterCode()) {
+                text += QChar(*code);
+                return;
+            }
+        } else if (peek() != u'(') {
+            if (const Variable *found = find(name)) {
+                text += found->value.text;
+                return;
+            }
         }
-        text += term().text;
+        text += term(name).text;
     }
 
-    // ChrW(n) with n written out, read past; otherwise nothing is read.
+    // After ChrW: (n) with n written out, read past; otherwise nothing is read.
     std::optional<char16_t> characterCode()
     {
         const Position start = position();
-        if (isName(identifier(), u"ChrW") && take(u'(')) {
+        if (take(u'(')) {
             const QStringView digits = identifier();
             bool isNumber = false;
             const int n = digits.toInt(&isNumber);
@@ -220,10 +270,14 @@ private:
 
     Value term()
     {
-        const QChar c = peek();
-        if (c == u'"')
+        if (peek() == u'"')
             return literal();
-        const QStringView name = identifier();
+        return term(identifier());
+    }
+
+    // The term whose name was just read.
+    Value term(QStringView name)
+    {
         if (name.isEmpty()) {
             m_at = m_code.size(); // not code the function holds: nothing more is read
             return {};
@@ -253,7 +307,7 @@ private:
     void appendLiteral(QString &text)
     {
         for (++m_at;;) {
-            qsizetype quote = m_code.indexOf(u'"', m_at);
+            qsizetype quote = m_code.indexOf(QChar(u'"'), m_at);
             if (quote < 0)
                 quote = m_code.size();
             text += m_code.sliced(m_at, quote - m_at);
@@ -266,11 +320,19 @@ private:
         ++m_at;
     }
 
-    // Visual Basic's names know no case. Most names the code reads are its variables: the
-    // length tells them from a function's name at once.
+    // Visual Basic's names know no case. The functions' names are ASCII letters, so a letter
+    // matches when it is the same with its case bit set; most names the code reads are its
+    // variables, which the length tells apart at once.
     static bool isName(QStringView name, QStringView function)
     {
-        return name.size() == function.size() && name.compare(function, Qt::CaseInsensitive) == 0;
+        if (name.size() != function.size())
+            return false;
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            const char16_t c = name[i].unicode();
+            if (c > 0x7f || (c | 0x20) != (function[i].unicode() | 0x20))
+                return false;
+        }
+        return true;
     }
 
     static int argument(const Arguments &arguments, qsizetype i, int absent)
@@ -288,6 +350,11 @@ private:
 
     Value call(QStringView name, const Arguments &arguments)
     {
+        // A name the function assigned is its own: none is a name of Visual Basic's.
+        if (const Variable *found = find(name)) {
+            return arguments.size() == 1 ? found->elements.value(arguments[0].text.toInt())
+                                         : found->value;
+        }
         const auto is = [&](QStringView function) { return isName(name, function); };
         if (is(u"Date") && arguments.isEmpty())
             return {m_settings.dateText, m_date};
@@ -295,7 +362,7 @@ private:
             return {QStringLiteral("True"), {}};
         if (is(u"False"))
             return {QStringLiteral("False"), {}};
-        if (is(u"ChrW") && arguments.size() == 1)
+        if (is(CharacterCode) && arguments.size() == 1)
             return {QString(QChar(char16_t(arguments[0].text.toInt()))), {}};
         const QDate dateArgument = arguments.isEmpty() ? QDate() : arguments[0].date;
         if (is(u"Day"))
@@ -328,16 +395,12 @@ private:
                 return {};
             return {m_settings.monthNames[std::size_t(n - 1)], {}};
         }
-        if (arguments.size() == 1)
-            return m_arrays.value(name.toString()).value(arguments[0].text.toInt());
-        // A declared String that nothing assigned holds the empty text.
-        return m_variables.value(name.toString());
+        return {}; // a declared String that nothing assigned holds the empty text
     }
 
     QDate m_date;
     const RunningSystemSettings &m_settings;
-    QHash<QString, Value> m_variables;
-    QHash<QString, QHash<int, Value>> m_arrays;
+    std::vector<Variable> m_variables;
     std::span<const QString> m_statement; // its lines
     std::size_t m_line = 0;
     QStringView m_code; // the line being read
