@@ -6,6 +6,8 @@
 #include "catalogue.h"
 #include "linelist.h"
 
+#include <algorithm>
+
 namespace chisloplet {
 
 using namespace catalogue;
@@ -44,11 +46,16 @@ QString assembleFunction(const CompositionState &state)
     qsizetype length = 0;
     for (const QString &line : std::as_const(functionLines))
         length += line.size() + LineEnd.size();
-    QString text;
-    text.reserve(length);
+    // Written in place: a long composition's text is tens of thousands of lines.
+    QString text(length, Qt::Uninitialized);
+    QChar *out = text.data();
+    const auto write = [&out](QStringView part) {
+        std::copy(part.begin(), part.end(), out);
+        out += part.size();
+    };
     for (const QString &line : std::as_const(functionLines)) {
-        text += line;
-        text += LineEnd;
+        write(line);
+        write(LineEnd);
     }
     return text;
 }

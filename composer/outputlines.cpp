@@ -49,14 +49,12 @@ public:
 
     qsizetype size() const { return m_ends.size(); }
     qsizetype length() const { return m_text.size(); }
-    QStringView operator[](qsizetype k) const
-    {
-        const qsizetype start = k == 0 ? 0 : m_ends[k - 1];
-        return QStringView(m_text).sliced(start, m_ends[k] - start);
-    }
+    // Where unit k starts and ends in text().
+    qsizetype start(qsizetype k) const { return k == 0 ? 0 : m_ends[k - 1]; }
+    qsizetype end(qsizetype k) const { return m_ends[k]; }
+    QStringView text() const { return m_text; }
 
 private:
-    void cut() { m_ends.append(m_text.size()); }
     void appendSplitLiteral(QStringView body);
 
     QString m_text;
@@ -68,11 +66,13 @@ Units::Units(QStringView code)
     m_text.reserve(code.size());
     m_ends.reserve(code.size() / 8);
     int depth = 0;
-    qsizetype copied = 0; // code before this is in m_text
+    // The code before this is in m_text; the rest is copied at once where it is not changed.
+    qsizetype copied = 0;
     const auto copyTo = [&](qsizetype end) {
         m_text += code.sliced(copied, end - copied);
         copied = end;
     };
+    const auto cutAt = [&](qsizetype end) { m_ends.append(m_text.size() + end - copied); };
     const char16_t *chars = code.utf16();
     for (qsizetype i = 0; i < code.size();) {
         const char16_t c = chars[i];
@@ -92,13 +92,12 @@ Units::Units(QStringView code)
         } else if (c == u')' && depth > 0) {
             --depth;
         } else if (c == Joiner[0] && depth == 0) {
-            copyTo(i);
-            cut();
+            cutAt(i);
         }
     }
     copyTo(code.size());
     if (m_ends.isEmpty() ? !m_text.isEmpty() : m_ends.last() < m_text.size())
-        cut();
+        m_ends.append(m_text.size());
 }
 
 // Cuts an overlong literal into pieces joined with "+"; each piece but the last closes a unit,
@@ -116,7 +115,7 @@ void Units::appendSplitLiteral(QStringView body)
         if (end == body.size())
             return;
         m_text += Joiner;
-        cut();
+        m_ends.append(m_text.size());
         start = end;
     }
 }
@@ -124,41 +123,48 @@ void Units::appendSplitLiteral(QStringView body)
 // Lays the units out behind firstHead: a line takes units while they fit with room for the
 // continuation, and the last line takes all that is left once it fits. When a statement has
 // used all its continuations, the next starts with moreHead; with no moreHead the layout fails.
+// A line is made once its units are known, in one piece.
 std::optional<QStringList> layOut(const Units &units, QStringView firstHead, QStringView moreHead)
 {
-    qsizetype rest = units.length();
     QStringList lines;
-    QString line = firstHead.toString();
+    QStringView head = firstHead; // the line being laid out: head, then its units from `from`
+    qsizetype from = 0;
     int continuations = 0;
+    const auto appendLine = [&](qsizetype end, QStringView tail) {
+        QString line;
+        line.reserve(head.size() + end - from + tail.size());
+        line += head;
+        line += units.text().sliced(from, end - from);
+        line += tail;
+        lines.append(std::move(line));
+    };
     for (qsizetype k = 0; k < units.size();) {
-        if (line.size() + rest <= MaxLineLength) {
-            for (; k < units.size(); ++k)
-                line += units[k];
-            break;
-        }
-        const QStringView unit = units[k];
-        if (!line.isEmpty() &&
-            line.size() + unit.size() + LineContinuation.size() > MaxLineLength) {
+        const qsizetype start = units.start(k);
+        const qsizetype lineSize = head.size() + start - from;
+        if (lineSize + units.length() - start <= MaxLineLength)
+            break; // the rest fits
+        if (lineSize > 0 &&
+            lineSize + units.end(k) - start + LineContinuation.size() > MaxLineLength) {
             if (continuations < MaxContinuations) {
-                lines.append(line + LineContinuation);
+                appendLine(start, LineContinuation);
                 ++continuations;
-                line.clear();
+                head = {};
+                from = start;
             } else {
                 if (moreHead.isEmpty())
                     return std::nullopt;
                 // The line ends behind a unit's joiner, which the next statement's head repeats.
-                line.chop(Joiner.size());
-                lines.append(line);
-                line = moreHead.toString();
+                appendLine(start, {});
+                lines.last().chop(Joiner.size());
+                head = moreHead;
+                from = start;
                 continuations = 0;
                 continue;
             }
         }
-        line += unit;
-        rest -= unit.size();
         ++k;
     }
-    lines.append(line);
+    appendLine(units.length(), {});
     return lines;
 }
 
