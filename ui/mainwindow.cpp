@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QUrlQuery>
 
+#include <future>
 #include <utility>
 
 namespace chisloplet {
@@ -389,8 +390,13 @@ void MainWindow::generate()
     connect(m_result.get(), &ResultWindow::backToComposing, this, &MainWindow::backToComposing);
     m_result->setCode(generated.text);
     m_result->setPiecesLeftOut(m_state.piecesLeftOut());
-    m_result->setPrintedPhraseOncePainted(
-        [this] { return printedPhrase(m_state, m_today, m_runningSystemSettings); });
+    // Worked out on a copy beside the window's making, which takes far longer: the phrase of
+    // a long composition is ready when the window has painted. Where no thread can be had, it
+    // is worked out when the window asks for it.
+    const std::shared_future<QString> phrase =
+        std::async(std::launch::async | std::launch::deferred, printedPhrase, m_state, m_today,
+                   m_runningSystemSettings);
+    m_result->setPrintedPhraseOncePainted([phrase] { return phrase.get(); });
     m_result->show();
     hide();
 }
