@@ -41,7 +41,8 @@ qsizetype atomLength(QStringView body, qsizetype i)
 
 // The code after the target, cut where a line may break: after each joiner outside parentheses
 // and string literals, and inside the literals too long for a line. The units are kept as one
-// text and where each ends in it.
+// text and where each ends in it: the code itself, which they must not outlive, unless a literal
+// was split.
 class Units
 {
 public:
@@ -57,28 +58,30 @@ public:
 private:
     void appendSplitLiteral(QStringView body);
 
-    QString m_text;
+    QStringView m_text;
+    QString m_splitText; // the code with its long literals split, where there are any
     QList<qsizetype> m_ends;
 };
 
 Units::Units(QStringView code)
 {
-    m_text.reserve(code.size());
     m_ends.reserve(code.size() / 8);
     int depth = 0;
-    // The code before this is in m_text; the rest is copied at once where it is not changed.
+    // Once a literal is split, the code before this is in m_splitText.
     qsizetype copied = 0;
     const auto copyTo = [&](qsizetype end) {
-        m_text += code.sliced(copied, end - copied);
+        m_splitText += code.sliced(copied, end - copied);
         copied = end;
     };
-    const auto cutAt = [&](qsizetype end) { m_ends.append(m_text.size() + end - copied); };
+    const auto cutAt = [&](qsizetype end) { m_ends.append(m_splitText.size() + end - copied); };
     const char16_t *chars = code.utf16();
     for (qsizetype i = 0; i < code.size();) {
         const char16_t c = chars[i];
         if (c == QuoteMark[0]) {
             const qsizetype end = literalEnd(code, i);
             if (depth == 0 && end < code.size() && end - i - 1 > MaxLiteralPiece) {
+                if (copied == 0)
+                    m_splitText.reserve(code.size() + code.size() / MaxLiteralPiece * 4);
                 copyTo(i);
                 appendSplitLiteral(code.sliced(i + 1, end - i - 1));
                 copied = end + 1;
@@ -95,7 +98,12 @@ Units::Units(QStringView code)
             cutAt(i);
         }
     }
-    copyTo(code.size());
+    if (copied == 0) {
+        m_text = code;
+    } else {
+        copyTo(code.size());
+        m_text = m_splitText;
+    }
     if (m_ends.isEmpty() ? !m_text.isEmpty() : m_ends.last() < m_text.size())
         m_ends.append(m_text.size());
 }
@@ -109,13 +117,13 @@ void Units::appendSplitLiteral(QStringView body)
         qsizetype end = start;
         while (end < body.size() && end - start + atomLength(body, end) <= MaxLiteralPiece)
             end += atomLength(body, end);
-        m_text += QuoteMark;
-        m_text += body.sliced(start, end - start);
-        m_text += QuoteMark;
+        m_splitText += QuoteMark;
+        m_splitText += body.sliced(start, end - start);
+        m_splitText += QuoteMark;
         if (end == body.size())
             return;
-        m_text += Joiner;
-        m_ends.append(m_text.size());
+        m_splitText += Joiner;
+        m_ends.append(m_splitText.size());
         start = end;
     }
 }
