@@ -81,7 +81,7 @@ Units::Units(QStringView code)
             const qsizetype end = literalEnd(code, i);
             if (depth == 0 && end < code.size() && end - i - 1 > MaxLiteralPiece) {
                 if (copied == 0)
-                    m_splitText.reserve(code.size() + code.size() / MaxLiteralPiece * 4);
+                    m_splitText.reserve(code.size());
                 copyTo(i);
                 appendSplitLiteral(code.sliced(i + 1, end - i - 1));
                 copied = end + 1;
