@@ -9,6 +9,7 @@
 #include "assembly.h"
 #include "boxedge.h"
 #include "buildoptions.h"
+#include "cachedframestyle.h"
 #include "capacityguard.h"
 #include "catalogue.h"
 #include "clicks.h"
@@ -134,6 +135,7 @@ MainWindow::MainWindow(QDate today, const QLocale &locale, LinkOpener &links)
     setAccessibleNames();
     setToolTips();
     FocusRing::install(this);
+    CachedFrameStyle::install(this);
     ArrowKeysPassOver::install(this, m_generateButton);
     // No task-bar entry while the window is shown.
     leaveOutOfTaskBars(this);

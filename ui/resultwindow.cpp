@@ -6,6 +6,7 @@
 #include "accessibility.h"
 #include "appearance.h"
 #include "boxedge.h"
+#include "cachedframestyle.h"
 #include "codebox.h"
 #include "focusring.h"
 #include "helpoverlay.h"
@@ -199,6 +200,7 @@ ResultWindow::ResultWindow()
     m_help->setAccessibleName(tr(HelpName));
     menuBar()->setAccessibleName(tr(MenuBarName));
     FocusRing::install(this);
+    CachedFrameStyle::install(this);
     // The way back, an item after the others.
     connect(new WayBack(this, m_codeBox), &WayBack::taken, this, &ResultWindow::backToComposing);
 

@@ -2,13 +2,16 @@
 // SPDX-License-Identifier: MIT
 
 // Every text both windows paint, and the mark of the focused control, measured from the
-// rendered pixels under a light and a dark palette and two styles (WCAG 2 contrast ratios).
+// rendered pixels under a light and a dark palette and two styles (WCAG 2 contrast ratios); and
+// the text boxes' frames, which the windows paint from a cache, as the styles draw them.
+#include "boxedge.h"
 #include "windowdriver.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCommonStyle>
 #include <QHash>
 #include <QImage>
 #include <QLineEdit>
@@ -207,6 +210,30 @@ double edgeContrast(const QImage &image, const QRect &box, QRgb window)
     return weakest;
 }
 
+// A frame's translucent strokes blended onto the box in one go, or first among themselves: the
+// same look, up to this many levels in a colour channel.
+constexpr int BlendingLevels = 2;
+
+// The largest difference in any channel of any pixel; pictures of different sizes differ fully.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 255;
+    const QImage first = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage second = b.convertToFormat(QImage::Format_ARGB32);
+    int largest = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            const QRgb p = first.pixel(x, y);
+            const QRgb q = second.pixel(x, y);
+            largest =
+                std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
+}
+
 } // namespace
 
 class TestContrast : public QObject
@@ -221,24 +248,29 @@ private Q_SLOTS:
     void focusStandsOut();
     void boxesHaveAnEdge_data();
     void boxesHaveAnEdge();
+    void framesAsTheStyleDrawsThem_data();
+    void framesAsTheStyleDrawsThem();
 
 private:
     void setLooks();
 
     QPalette m_lightPalette;
     QString m_startStyle;
+    int m_startFlashTime = 0;
 };
 
 void TestContrast::initTestCase()
 {
     m_lightPalette = QApplication::palette();
     m_startStyle = QApplication::style()->name();
+    m_startFlashTime = QApplication::cursorFlashTime();
 }
 
 void TestContrast::cleanup()
 {
     QApplication::setStyle(QStyleFactory::create(m_startStyle));
     QApplication::setPalette(m_lightPalette);
+    QApplication::setCursorFlashTime(m_startFlashTime);
 }
 
 static void addLooks()
@@ -376,6 +408,64 @@ void TestContrast::boxesHaveAnEdge()
     result->menuBar()->setFocus(Qt::TabFocusReason);
     measure(result->grab().toImage(), control::CodeBox.plainName, driver.codeBox());
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
+}
+
+void TestContrast::framesAsTheStyleDrawsThem_data()
+{
+    addLooks();
+}
+
+// Each box against a plain twin in its place, with its palette, edge, text and caret, on the
+// application's style: the same pixels, focused or not, and again once the style has changed.
+void TestContrast::framesAsTheStyleDrawsThem()
+{
+    setLooks();
+    // The caret steady, so that both pictures show it.
+    QApplication::setCursorFlashTime(0);
+    WindowDriver driver;
+    QVERIFY(composeForLooks(driver));
+    QWidget *elsewhere = driver.find(control::YearList);
+    QStringList unlike;
+    const auto compare = [&](const QString &look) {
+        for (const Control &name : {control::PreviewBox, control::OwnTextBox, control::DateBox}) {
+            auto *box = driver.find<QLineEdit>(name);
+            QLineEdit twin(box->parentWidget());
+            twin.setGeometry(box->geometry());
+            twin.setFont(box->font());
+            twin.setPalette(box->palette());
+            BoxEdge::install(&twin);
+            twin.setText(box->text());
+            twin.setCursorPosition(box->cursorPosition());
+            twin.show();
+            for (const bool focused : {false, true}) {
+                const auto picture = [&](QLineEdit *shown) {
+                    (focused ? static_cast<QWidget *>(shown) : elsewhere)
+                        ->setFocus(Qt::TabFocusReason);
+                    return shown->grab().toImage();
+                };
+                const QImage mine = picture(box);
+                const QImage plain = picture(&twin);
+                const int difference = largestDifference(mine, plain);
+                if (difference > BlendingLevels)
+                    unlike.append(QStringLiteral("%1 %2%3 %4")
+                                      .arg(look, QLatin1String(name.plainName),
+                                           focused ? QStringLiteral(" focused") : QString())
+                                      .arg(difference));
+            }
+        }
+    };
+    const QString style = QApplication::style()->name();
+    compare(style);
+    const QString other = style == u"fusion" ? QStringLiteral("windows") : QStringLiteral("fusion");
+    QApplication::setStyle(QStyleFactory::create(other));
+    compare(other);
+    // A style not known to draw its frames alike each time: the boxes take it as it is.
+    QApplication::setStyle(new QCommonStyle);
+    for (const Control &name : {control::PreviewBox, control::OwnTextBox, control::DateBox})
+        if (driver.find(name)->style() != QApplication::style())
+            unlike.append(
+                QStringLiteral("a style of its own %1").arg(QLatin1String(name.plainName)));
+    QVERIFY2(unlike.isEmpty(), qPrintable(unlike.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestContrast)
