@@ -25,7 +25,7 @@ using chisloplet::bench::require;
 namespace {
 
 constexpr int Pieces[] = {100, 1000, 3000};
-constexpr int Rounds = 11;
+constexpr int Rounds = 51;
 
 void compose(WindowDriver &driver, int pieces)
 {
