@@ -429,6 +429,10 @@ void TestContrast::framesAsTheStyleDrawsThem()
     const auto compare = [&](const QString &look) {
         for (const Control &name : {control::PreviewBox, control::OwnTextBox, control::DateBox}) {
             auto *box = driver.find<QLineEdit>(name);
+            // Else the two pictures below would both be the style's own.
+            if (box->style() == QApplication::style())
+                unlike.append(QStringLiteral("%1 %2 not from the cache")
+                                  .arg(look, QLatin1String(name.plainName)));
             QLineEdit twin(box->parentWidget());
             twin.setGeometry(box->geometry());
             twin.setFont(box->font());
