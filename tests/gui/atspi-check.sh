@@ -18,7 +18,18 @@ fi
 program=$2
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 launcher_pid=$!
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >/dev/null 2>&1 &
+# What the program says is shown only when the check fails, with whether it still ran.
+program_log=$(mktemp)
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$program_log" 2>&1 &
 program_pid=$!
-trap 'kill $program_pid $launcher_pid 2>/dev/null' EXIT
-/usr/bin/python3 "$(dirname "$0")/atspi-check.py"
+trap 'kill $program_pid $launcher_pid 2>/dev/null; rm -f "$program_log"' EXIT
+if ! /usr/bin/python3 "$(dirname "$0")/atspi-check.py"; then
+    if kill -0 "$program_pid" 2>/dev/null; then
+        echo "the program was still running; what it wrote:"
+    else
+        wait "$program_pid" && status=0 || status=$?
+        echo "the program had ended with status $status; what it wrote:"
+    fi
+    cat "$program_log"
+    exit 1
+fi
