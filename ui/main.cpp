@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -229,6 +230,11 @@ int main(int argc, char *argv[])
     loadCommandLineTranslations();
     handleCommandLine(argc, argv);
 
+#ifdef SIGPIPE
+    // A write to a display that has gone raises SIGPIPE, which would end the program by the
+    // signal before the toolkit sees the broken connection and ends it with status 1.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     const QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
     QApplication app(argc, argv);
     replayStartupMessages(previous);

@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Chisloplet authors
 # SPDX-License-Identifier: MIT
 # When the X server goes away under the running program, the program ends with status 1: no
-# signal, no core dump, and (in the sanitizer build) no report. Skipped (77) without Xvfb and
-# xwininfo (scripts/deps.sh test).
+# signal, not even the SIGPIPE of a write to the dead connection, no core dump, and (in the
+# sanitizer build) no report. Skipped (77) without Xvfb and xwininfo (scripts/deps.sh test).
 program=$1
 if ! command -v Xvfb >/dev/null || ! command -v xwininfo >/dev/null; then
     echo "needs Xvfb and xwininfo"
@@ -38,6 +38,10 @@ until xwininfo -root -tree 2>/dev/null | grep -q '("chisloplet"'; do
     [ "$tries" -le 300 ] || { echo "the main window did not appear"; cat "$scratch/output"; exit 1; }
     sleep 0.1
 done
+# What a write to the display raises once it has gone, sent before it goes: the program stays.
+kill -PIPE "$running"
+sleep 0.2
+kill -0 "$running" 2>/dev/null || { echo "SIGPIPE ended the program"; cat "$scratch/output"; exit 1; }
 kill "$server"
 wait "$running"
 status=$?
