@@ -131,6 +131,9 @@ constexpr const Control MainControls[] = {
     control::DateButton};
 constexpr const Control HelpControls[] = {control::HelpText, control::HomepageLink,
                                           control::EmailLink};
+// The main window's text boxes with a frame.
+constexpr const Control FramedBoxes[] = {control::PreviewBox, control::OwnTextBox,
+                                         control::DateBox};
 
 // The main window with every text shown: a piece, then Add, so that the panel, the buttons
 // and the hint are all up.
@@ -427,7 +430,7 @@ void TestContrast::framesAsTheStyleDrawsThem()
     QWidget *elsewhere = driver.find(control::YearList);
     QStringList unlike;
     const auto compare = [&](const QString &look) {
-        for (const Control &name : {control::PreviewBox, control::OwnTextBox, control::DateBox}) {
+        for (const Control &name : FramedBoxes) {
             auto *box = driver.find<QLineEdit>(name);
             // Else the two pictures below would both be the style's own.
             if (box->style() == QApplication::style())
@@ -465,7 +468,7 @@ void TestContrast::framesAsTheStyleDrawsThem()
     compare(other);
     // A style not known to draw its frames alike each time: the boxes take it as it is.
     QApplication::setStyle(new QCommonStyle);
-    for (const Control &name : {control::PreviewBox, control::OwnTextBox, control::DateBox})
+    for (const Control &name : FramedBoxes)
         if (driver.find(name)->style() != QApplication::style())
             unlike.append(
                 QStringLiteral("a style of its own %1").arg(QLatin1String(name.plainName)));
