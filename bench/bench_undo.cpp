@@ -1,17 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Chisloplet authors
 // SPDX-License-Identifier: MIT
 
-// An undo and a redo with the keys, from the key to the main window painted, against the
-// toolkit's floor: a bare line edit of the preview box's size and font that takes the same
-// preview text and paints. The composition is made through the window's own widgets: an own
-// text and the Add button per piece.
+// An undo and a redo with the keys, from the key to the main window painted, against two floors:
+// a bare line edit of the preview box's size and font that takes the same preview text and
+// paints, and the same step made plainly, in the main window's widgets made by plain toolkit
+// calls. The composition is made through the window's own widgets: an own text and the Add
+// button per piece.
 #include "benchrequire.h"
 #include "median.h"
+#include "plainmainwindow.h"
+#include "today.h"
 #include "windowdriver.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <cstdio>
@@ -20,6 +24,7 @@
 using namespace chisloplet;
 using namespace chisloplet::driver;
 using chisloplet::bench::median;
+using chisloplet::bench::PlainMainWindow;
 using chisloplet::bench::require;
 
 namespace {
@@ -64,6 +69,34 @@ double bareLineEdit(const QLineEdit *preview, const QString &text)
     return double(waitForPaint(watch, timer)) / 1e6;
 }
 
+// The step that an undo or a redo here makes, made plainly: the preview takes the text of the
+// moment and the piece panel is shown or hidden. The Add button keeps the keyboard, as the
+// program's does.
+double plainStep(PlainMainWindow &plain, const QString &text, bool panelShown)
+{
+    require(activate(&plain));
+    PaintWatch watch(&plain);
+    QElapsedTimer timer;
+    timer.start();
+    plain.panel()->setVisible(panelShown);
+    plain.preview()->setText(text);
+    return double(waitForPaint(watch, timer)) / 1e6;
+}
+
+// The plain window as the main window shows after the composition: its preview text, the own
+// text typed, the buttons and the hint, and the keyboard on Add.
+void showLike(PlainMainWindow &plain, const WindowDriver &driver)
+{
+    plain.preview()->setText(driver.find<QLineEdit>(control::PreviewBox)->text());
+    plain.ownText()->setText(driver.find<QLineEdit>(control::OwnTextBox)->text());
+    plain.addButton()->setVisible(driver.find(control::AddButton)->isVisible());
+    plain.generateButton()->setVisible(driver.find(control::GenerateButton)->isVisible());
+    plain.hint()->setVisible(driver.find(control::Hint)->isVisible());
+    plain.show();
+    require(QTest::qWaitForWindowExposed(&plain));
+    plain.addButton()->setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -71,27 +104,39 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     std::printf("| Pieces | Preview (characters) | Undo, key to painted (ms, median) | Redo (ms) | "
-                "Bare line edit, same text (ms) | Undo ratio | Redo ratio |\n"
-                "|---:|---:|---:|---:|---:|---:|---:|\n");
+                "Bare line edit, same text (ms) | Plain window, undo's step (ms) | "
+                "Plain window, redo's step (ms) | Undo / bare | Redo / bare | Undo / plain | "
+                "Redo / plain |\n"
+                "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (int pieces : Pieces) {
         WindowDriver driver;
         compose(driver, pieces);
         const auto *preview = driver.find<QLineEdit>(control::PreviewBox);
-        std::vector<double> undo, redo, bareBefore, bareAfter;
+        PlainMainWindow plain(prepareToday(pinnedDate(), pinnedLocale()));
+        showLike(plain, driver);
+        std::vector<double> undo, redo, bareBefore, bareAfter, plainUndo, plainRedo;
         for (int round = 0; round < Rounds; ++round) {
             const QString after = preview->text();
             undo.push_back(keyToPaint(driver, Qt::Key_Z, Qt::ControlModifier));
             const QString before = preview->text();
             require(before != after);
+            require(driver.find(control::PiecePanel)->isVisible());
+            require(QApplication::focusWidget() == driver.find(control::AddButton));
             bareBefore.push_back(bareLineEdit(preview, before));
+            plainUndo.push_back(plainStep(plain, before, true));
             redo.push_back(keyToPaint(driver, Qt::Key_Y, Qt::ControlModifier));
             require(preview->text() == after);
+            require(!driver.find(control::PiecePanel)->isVisible());
+            require(QApplication::focusWidget() == driver.find(control::AddButton));
             bareAfter.push_back(bareLineEdit(preview, after));
+            plainRedo.push_back(plainStep(plain, after, false));
         }
-        std::printf("| %d | %lld | %.3f | %.3f | %.3f | %.2f | %.2f |\n", pieces,
-                    static_cast<long long>(preview->text().size()), median(undo), median(redo),
-                    median(bareBefore), median(undo) / median(bareBefore),
-                    median(redo) / median(bareAfter));
+        std::printf(
+            "| %d | %lld | %.3f | %.3f | %.3f | %.3f | %.3f | %.2f | %.2f | %.2f | %.2f |\n",
+            pieces, static_cast<long long>(preview->text().size()), median(undo), median(redo),
+            median(bareBefore), median(plainUndo), median(plainRedo),
+            median(undo) / median(bareBefore), median(redo) / median(bareAfter),
+            median(undo) / median(plainUndo), median(redo) / median(plainRedo));
         std::fflush(stdout);
     }
     return 0;

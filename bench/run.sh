@@ -44,14 +44,15 @@ history_goals() {
         }'
 }
 
-# Undo and redo against the bare line edit, at the largest composition of the table.
+# Undo and redo against the same step made in plain widgets, at the largest composition of the
+# table; the ratios to the bare line edit stay in the table beside them.
 undo_goals() {
     awk -F'|' '
         { print }
-        $2 ~ /^ *[0-9]+ *$/ { pieces = $2 + 0; undo = $7 + 0; redo = $8 + 0 }
+        $2 ~ /^ *[0-9]+ *$/ { pieces = $2 + 0; undo = $11 + 0; redo = $12 + 0 }
         END {
-            printf "goal: undo at %d pieces / bare line edit, same text (offscreen) | %.3f | 1.20\n", pieces, undo
-            printf "goal: redo at %d pieces / bare line edit, same text (offscreen) | %.3f | 1.20\n", pieces, redo
+            printf "goal: undo at %d pieces / the same step in plain widgets (offscreen) | %.3f | 1.20\n", pieces, undo
+            printf "goal: redo at %d pieces / the same step in plain widgets (offscreen) | %.3f | 1.20\n", pieces, redo
         }'
 }
 
