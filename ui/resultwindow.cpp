@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <limits>
 #include <utility>
@@ -216,7 +218,12 @@ ResultWindow::ResultWindow()
 void ResultWindow::setCode(const QString &functionText)
 {
     m_functionText = functionText;
-    m_codeBox->setPlainText(functionText);
+    // The box's document takes the text itself: the box's own setPlainText goes over the whole
+    // text once more to give it the cursor's character format, which is the default one here.
+    // The rest it does is done here: not modified, no undo step, the cursor at the start.
+    m_codeBox->document()->setPlainText(functionText);
+    m_codeBox->document()->setModified(false);
+    m_codeBox->moveCursor(QTextCursor::Start);
     showNotes();
 }
 

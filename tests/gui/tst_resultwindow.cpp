@@ -135,6 +135,12 @@ void TestResultWindow::codeBoxHoldsTheWholeText()
     result.window.setCode(longLine + QStringLiteral("\r\n"));
     QCOMPARE(box->toPlainText(), longLine + u'\n'); // replaced, not appended
     QCOMPARE(box->document()->blockCount(), 2);
+    // As a box that was given its text: nothing to undo, not modified, the start in view.
+    QCOMPARE(box->textCursor().position(), 0);
+    QVERIFY(!box->textCursor().hasSelection());
+    QVERIFY(!box->document()->isUndoAvailable());
+    QVERIFY(!box->document()->isModified());
+    QCOMPARE(box->horizontalScrollBar()->value(), 0);
     QCOMPARE(box->lineWrapMode(), QPlainTextEdit::NoWrap);
     QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
