@@ -6,6 +6,7 @@
 // paints, and the same step made plainly, in the main window's widgets made by plain toolkit
 // calls. The composition is made through the window's own widgets: an own text and the Add
 // button per piece.
+#include "actiontable.h"
 #include "benchrequire.h"
 #include "median.h"
 #include "plainmainwindow.h"
@@ -13,7 +14,6 @@
 #include "windowdriver.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -24,6 +24,7 @@
 using namespace chisloplet;
 using namespace chisloplet::driver;
 using chisloplet::bench::median;
+using chisloplet::bench::msUntilPainted;
 using chisloplet::bench::PlainMainWindow;
 using chisloplet::bench::require;
 
@@ -47,12 +48,10 @@ double keyToPaint(WindowDriver &driver, Qt::Key key, Qt::KeyboardModifiers modif
 {
     // The keys go to the window the user looks at; the bare line edit was shown in between.
     require(activate(&driver.window()));
-    PaintWatch watch(&driver.window());
-    QElapsedTimer timer;
-    timer.start();
-    QWidget *focused = QApplication::focusWidget();
-    QTest::keyClick(focused ? focused : &driver.window(), key, modifiers);
-    return double(waitForPaint(watch, timer)) / 1e6;
+    return msUntilPainted(PaintWatch(&driver.window()), [&] {
+        QWidget *focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : &driver.window(), key, modifiers);
+    });
 }
 
 double bareLineEdit(const QLineEdit *preview, const QString &text)
@@ -62,11 +61,7 @@ double bareLineEdit(const QLineEdit *preview, const QString &text)
     bare.resize(preview->size());
     bare.show();
     require(QTest::qWaitForWindowExposed(&bare));
-    PaintWatch watch(&bare);
-    QElapsedTimer timer;
-    timer.start();
-    bare.setText(text);
-    return double(waitForPaint(watch, timer)) / 1e6;
+    return msUntilPainted(PaintWatch(&bare), [&] { bare.setText(text); });
 }
 
 // The step that an undo or a redo here makes, made plainly: the preview takes the text of the
@@ -75,12 +70,10 @@ double bareLineEdit(const QLineEdit *preview, const QString &text)
 double plainStep(PlainMainWindow &plain, const QString &text, bool panelShown)
 {
     require(activate(&plain));
-    PaintWatch watch(&plain);
-    QElapsedTimer timer;
-    timer.start();
-    plain.panel()->setVisible(panelShown);
-    plain.preview()->setText(text);
-    return double(waitForPaint(watch, timer)) / 1e6;
+    return msUntilPainted(PaintWatch(&plain), [&] {
+        plain.panel()->setVisible(panelShown);
+        plain.preview()->setText(text);
+    });
 }
 
 // The plain window as the main window shows after the composition: its preview text, the own
